@@ -1,0 +1,204 @@
+// Every built row, written in memory at Levels 1..10 over a deterministic sample of parameter
+// sets (every set under TARBEL_FULL), read back with the picture reader: LaTeX reserves exactly
+// the declared size of a picture, so whatever a figure draws outside it lands on the heading,
+// the data lines or the next box; and two labels whose boxes overlap, or a label over the
+// digits of a dimension number, cannot be read. The documents and both answers files are read.
+// The rows listed below fail today and wait to be mended; a listed row that passes is told in
+// the output, so that its entry can go.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "tests/support/picture_reader.h"
+#include "tests/support/run_harness.h"
+#include "tests/support/sweep.h"
+#include "toolkit/writers.h"
+
+namespace {
+
+using testing_support::PictureBox;
+using testing_support::ReadPicture;
+
+// Rows (subject letter and row) whose figures still draw outside their picture.
+const std::set<std::string> kDrawsOutside = {
+    "a24", "m1", "m2", "m3", "m4", "m5", "m7", "m8", "m9", "m10", "m11", "m12", "m13", "m14",
+    "m15", "m17", "m18", "m19", "m20", "m21", "m22", "m23", "m24", "m25", "m26", "m27", "m28",
+    "m29", "m30", "m32", "m33", "m34", "m36", "m37", "m38", "m39", "c2", "c3", "c5", "c6", "c8",
+    "c9", "c10", "c19", "c20", "c21", "c22", "c23", "c24", "c27", "c28", "c29", "c30", "c31",
+    "c34", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s11", "s12", "s13", "s14",
+    "s15", "s16", "s17", "s18", "s19", "s20", "s21", "s22", "s23", "s24", "s25", "s26", "s27",
+    "k6", "k8", "k9", "k10", "k11", "k12", "k13", "k14", "k15", "k16", "k17", "k18", "k19",
+    "k20", "k21", "k23", "d1", "d4", "d6", "d7", "d8", "d9", "d10", "d11", "d12", "d13", "d14",
+    "d16", "d17", "d18", "d19", "d20", "d21", "d22", "d24", "d26", "d29", "d30", "d31", "d33",
+    "d34", "b6", "b7", "b9", "b12", "b13", "b14", "b15", "b16", "b18", "L2", "L7",
+};
+
+// Rows whose labels still overlap one another.
+const std::set<std::string> kLabelsOverlap = {
+    "m1", "m4", "m9", "m10", "m12", "m13", "m21", "m22", "m26", "m27", "s2", "s4", "s12", "s15",
+    "s18", "s19", "s22", "k11", "k14", "k15", "k16", "k17", "k20", "k21", "k23", "d1", "d4",
+    "d6", "d9", "d10", "d26", "d30", "d34",
+};
+
+constexpr double kTolerance = 1.0;  // pt outside the declared box that nobody sees
+constexpr double kLabelMargin = 0.5;  // pt two label boxes may share (the boxes are estimates)
+
+// The line written after each variant's text in every file, so that a fault names its variant.
+constexpr const char* kVariantEnd = "%picture-room-test: variant end";
+
+// Which variant a picture belongs to: one more than the variant ends before it.
+int VariantAt(const std::string& text, std::size_t offset) {
+  int n = 1;
+  for (std::size_t p = text.find(kVariantEnd); p != std::string::npos && p < offset;
+       p = text.find(kVariantEnd, p + 1))
+    ++n;
+  return n;
+}
+
+struct Finding {
+  std::string row;   // "s7"
+  std::string what;  // the first fault found in it, with where
+  int count = 0;
+};
+
+// The sample of a row: Level and parameter sets, grouped by Level so that each Level runs its
+// begin entry once.
+std::map<int, std::vector<testing_support::VariantParams>> RowSample(
+    const toolkit::TParameterRangeTable& ranges, int problem) {
+  std::array<int, 7> lo{}, hi{};
+  for (int k = 1; k <= 7; ++k) {
+    lo[static_cast<std::size_t>(k - 1)] = 1;
+    hi[static_cast<std::size_t>(k - 1)] = std::max<int>(1, ranges[problem][k]);
+  }
+  std::map<int, std::vector<testing_support::VariantParams>> by_level;
+  for (const testing_support::SweepPoint& point : testing_support::SweepPoints(lo, hi, 60)) {
+    by_level[point.level].push_back(point.p);
+  }
+  return by_level;
+}
+
+enum class Check { kExtent, kLabels };
+
+// Runs every built row of one tab and returns the rows with a fault of the given kind.
+std::map<std::string, Finding> CheckTab(int subject, Check check, long long* pictures_read) {
+  const shell::SubjectTable& table = shell::DefaultSubjectTable();
+  const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
+  std::map<std::string, Finding> found;
+  const shell::SubjectRow& tab = table[static_cast<std::size_t>(subject - 1)];
+  if (tab.Tab == nullptr) return found;
+  const toolkit::TParameterRangeTable ranges = shell::SubjectRanges(table, subject);
+  for (int problem = 1; problem <= shell::ProblemCount(table, subject); ++problem) {
+    if (!shell::IsBuilt(table, subject, problem)) continue;
+    const std::string row = std::string(tab.Letter) + std::to_string(problem);
+    for (const auto& [level, sets] : RowSample(ranges, problem)) {
+      auto s = testing_support::NewState();
+      s->Level = level;
+      s->AnswersOn = true;
+      s->SubjectIndex = subject;
+      s->ProblemNumber = problem;
+      const testing_support::RunTexts texts = testing_support::RunBeginVariant(
+          *s, [&](SharedState& st) { shell::BeginSubjectProblem(st, problem, table); },
+          [&](SharedState& st) {
+            shell::WriteSubjectVariant(st, problem, table);
+            toolkit::WriteLine(st, kVariantEnd);
+            toolkit::AnsWriteLine(st, kVariantEnd);
+            toolkit::Ans2WriteLine(st, kVariantEnd);
+          },
+          sets);
+      const std::pair<const char*, const std::string*> files[] = {
+          {"document", &texts.main}, {"answers", &texts.answers},
+          {"second answers", &texts.second_answers}};
+      for (const auto& [file, text] : files) {
+        const std::vector<ReadPicture> pictures = reader.Read(*text, text == &texts.main ? std::string() : texts.main);
+        *pictures_read += static_cast<long long>(pictures.size());
+        for (const ReadPicture& pic : pictures) {
+          const int v = VariantAt(*text, pic.offset);
+          std::ostringstream where;
+          where << "level " << level << ", " << file << ", variant " << v;
+          if (v >= 1 && v <= static_cast<int>(sets.size())) {
+            where << " (P1..P7 =";
+            for (int p : sets[static_cast<std::size_t>(v - 1)]) where << " " << p;
+            where << ")";
+          }
+          std::string fault;
+          if (check == Check::kExtent) {
+            if (!pic.unknown.empty()) {
+              fault = "the reader does not know " + *pic.unknown.begin();
+            } else if (const double out = pic.drawn.Outside(pic.declared); out > kTolerance) {
+              std::ostringstream f;
+              f.precision(3);
+              f << "drawn " << pic.drawn.Describe() << " reaches " << out
+                << " pt outside the declared " << pic.declared.Describe();
+              fault = f.str();
+            }
+          } else {
+            for (std::size_t a = 0; a < pic.labels.size() && fault.empty(); ++a) {
+              for (std::size_t b = a + 1; b < pic.labels.size(); ++b) {
+                if (pic.labels[a].box.Overlaps(pic.labels[b].box, kLabelMargin)) {
+                  fault = "\"" + pic.labels[a].text + "\" " + pic.labels[a].box.Describe() +
+                          " overlaps \"" + pic.labels[b].text + "\" " +
+                          pic.labels[b].box.Describe();
+                  break;
+                }
+              }
+            }
+          }
+          if (fault.empty()) continue;
+          Finding& f = found[row];
+          f.row = row;
+          if (f.count++ == 0) f.what = where.str() + ": " + fault;
+        }
+      }
+    }
+  }
+  return found;
+}
+
+void ExpectTab(int subject, Check check, const std::set<std::string>& waiting) {
+  long long pictures = 0;
+  const std::map<std::string, Finding> found = CheckTab(subject, check, &pictures);
+  std::ostringstream failures, mended;
+  int failing = 0;
+  const std::string letter(shell::SubjectLetters[static_cast<std::size_t>(subject - 1)]);
+  for (const auto& [row, f] : found) {
+    if (waiting.contains(row)) continue;
+    ++failing;
+    failures << row << " (" << f.count << " pictures): " << f.what << "\n";
+  }
+  for (const std::string& row : waiting) {
+    const std::string prefix = row.substr(0, letter.size());
+    const bool digits = row.size() > letter.size() &&
+                        std::isdigit(static_cast<unsigned char>(row[letter.size()]));
+    if (prefix == letter && digits && !found.contains(row)) mended << " " << row;
+  }
+  if (!mended.str().empty()) {
+    std::cout << "Listed rows that now pass (take them off the list):" << mended.str() << "\n";
+  }
+  EXPECT_EQ(failing, 0) << failures.str();
+  std::cout << pictures << " pictures read\n";
+}
+
+class EveryRowPicture : public testing::TestWithParam<int> {};
+
+TEST_P(EveryRowPicture, DrawsNothingOutsideItsDeclaredBox) {
+  ExpectTab(GetParam(), Check::kExtent, kDrawsOutside);
+}
+
+TEST_P(EveryRowPicture, LabelsDoNotOverlap) {
+  ExpectTab(GetParam(), Check::kLabels, kLabelsOverlap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, EveryRowPicture, testing::Range(1, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Subject" + std::to_string(info.param);
+                         });
+
+}  // namespace
