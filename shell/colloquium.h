@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/external_programs.h"
 #include "shell/platform.h"
 #include "subjects/shared_state.h"
 
@@ -21,5 +22,12 @@ void ParseColloquiumList(toolkit::Run& s, const std::vector<std::string>& lines)
 /// reports and closes the file.
 void WriteColloquiumSets(SharedState& s, Platform& platform,
                          const std::filesystem::path& start_dir);
+
+/// Where the text of a colloquium document (its lines as written, Windows-1251) came from:
+/// each \item names its set and the list line it holds (list_lines as the window gave them,
+/// else its group and question); the end of a set names its questions.
+std::vector<TextSource> ColloquiumTextSources(const toolkit::Run& s,
+                                              const std::vector<std::string>& list_lines,
+                                              const std::vector<std::string>& document_lines);
 
 }  // namespace shell

@@ -1,12 +1,15 @@
 #include "shell/external_programs.h"
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include "shell/document_frame.h"
 #include "shell/list_files.h"
 #include "toolkit/errors.h"
 
@@ -15,58 +18,169 @@ namespace shell {
 namespace {
 
 using Env = std::vector<std::pair<std::string, std::string>>;
+using Path = std::filesystem::path;
 
 // The messages break their lines where the original had a carriage return.
 constexpr const char* kLineBreak = "\n";
 // A log holds far fewer lines; the cap only bounds the reading of a file that is no log.
 constexpr int kMaxLogLines = 200000;
 
+const std::string kDvipsNotFound = std::string("A conversion program  ") + kLineBreak +
+                                   " dvips was not found ";
+
 StartResult Start(Platform& platform, const std::string& program,
-                  const std::vector<std::string>& args, const Env& env,
-                  const std::filesystem::path& start_dir, const std::string& not_found) {
+                  const std::vector<std::string>& args, const Env& env, const Path& start_dir,
+                  const std::string& not_found) {
   const StartResult result = platform.StartProgram(program, args, env, start_dir);
   if (result == StartResult::kNotFound) platform.ShowMessage(not_found);
   return result;
-}
-
-// How a watched start went: its result, and whether its end will be told.
-struct Watched {
-  StartResult result;
-  bool watched;
-};
-
-// Starts a program whose end the teacher must hear of; on a platform that cannot watch it,
-// the program is started all the same.
-Watched StartWatched(Platform& platform, const std::string& program,
-                     const std::vector<std::string>& args, const Env& env,
-                     const std::filesystem::path& start_dir, const std::string& not_found,
-                     std::function<void(bool)> on_end) {
-  const std::optional<StartResult> watched =
-      platform.StartProgramAndNotify(program, args, env, start_dir, std::move(on_end));
-  const StartResult result = watched ? *watched : platform.StartProgram(program, args, env, start_dir);
-  if (result == StartResult::kNotFound) platform.ShowMessage(not_found);
-  return {result, watched.has_value()};
 }
 
 void Tell(const StatusReport& status, const std::string& text) {
   if (status) status(text);
 }
 
-const std::string kDvipsNotFound = std::string("A conversion program  ") + kLineBreak +
-                                   " dvips was not found ";
+// A folder of one TeX program's run under the system's temporary folder, readable by this
+// user only, removed with everything in it when the last holder lets it go: the program sees
+// copies of the files it needs and nothing of the start folder.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device seed;
+    std::error_code ec;
+    const Path base = std::filesystem::temp_directory_path(ec);
+    if (ec) throw toolkit::IoError("Cannot find the temporary folder: " + ec.message());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const Path candidate = base / ("tarbel-tex-" + std::to_string(seed()));
+      if (std::filesystem::create_directory(candidate, ec)) {
+        path_ = candidate;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
+        return;
+      }
+    }
+    throw toolkit::IoError("Cannot create a scratch folder in " + base.string() +
+                           (ec ? ": " + ec.message() : std::string()));
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-Env WithTexEnvironment(Env env) {
-  for (auto& entry : TexProgramEnvironment()) env.push_back(std::move(entry));
-  return env;
+  const Path& path() const { return path_; }
+
+  // Copies start_dir/relative to the same place below the folder; a missing file is left out.
+  void CopyIn(const Path& start_dir, const Path& relative) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(start_dir / relative, ec)) return;
+    std::filesystem::create_directories((path_ / relative).parent_path(), ec);
+    std::filesystem::copy_file(start_dir / relative, path_ / relative,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      throw toolkit::IoError("Cannot copy " + (start_dir / relative).string() + " to " +
+                             path_.string() + ": " + ec.message());
+    }
+  }
+
+  // Puts the folder's file name (a plain file only) in place of start_dir/name; false when
+  // the folder has none. The old file is removed first, so that a link there is not followed.
+  bool CopyBack(const std::string& name, const Path& start_dir) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path_ / name, ec))) {
+      return false;
+    }
+    const Path target = start_dir / name;
+    std::filesystem::remove(target, ec);
+    std::filesystem::copy_file(path_ / name, target, ec);
+    if (ec) throw toolkit::IoError("Cannot write " + target.string() + ": " + ec.message());
+    return true;
+  }
+
+ private:
+  Path path_;
+};
+
+// One TeX program's run on a document in a scratch folder.
+struct SandboxedRun {
+  std::string program;
+  std::vector<std::string> args;
+  Env env;                          // beyond TexProgramEnvironment
+  std::vector<Path> inputs;         // relative to the start folder, copied in
+  std::vector<std::string> made;    // copied back when the program ended well
+  std::vector<std::string> report;  // copied back in any case (the log)
+  std::string not_found;            // the message when the program cannot be started
+};
+
+// What the end handler of a sandboxed run gets: how it ended, its output, and the scratch
+// folder (still there) with what the program saw.
+using SandboxEnd =
+    std::function<void(bool well, const std::string& output, const Path& scratch)>;
+
+// Starts run on document in a scratch folder, noted in runs; on_end is called once it has
+// ended, after its files have come back, unless a later run on the document took its place.
+StartResult StartSandboxed(Platform& platform, TexRuns& runs, const Path& start_dir,
+                           const std::string& document, SandboxedRun run, SandboxEnd on_end) {
+  std::shared_ptr<ScratchFolder> scratch;
+  try {
+    scratch = std::make_shared<ScratchFolder>();
+    for (const Path& input : run.inputs) scratch->CopyIn(start_dir, input);
+  } catch (const toolkit::IoError& e) {
+    platform.ShowMessage(run.program + " was not started on " + document + ". " + e.what());
+    return StartResult::kNotFound;
+  }
+  Env env = std::move(run.env);
+  for (auto& entry : TexProgramEnvironment(scratch->path())) env.push_back(std::move(entry));
+  const int number = runs.Begin(document, run.program);
+  TexRuns* r = &runs;
+  Platform* p = &platform;
+  const std::string program = run.program;
+  const std::optional<StartResult> result = platform.StartProgramAndNotify(
+      run.program, run.args, env, scratch->path(),
+      [r, p, start_dir, document, number, program, scratch, made = run.made,
+       report = run.report, on_end = std::move(on_end)](bool well, const std::string& output) {
+        // A later run on the document has replaced this one: what it made is out of date.
+        if (!r->IsCurrent(document, number)) return;
+        bool ended_well = well;
+        try {
+          for (const std::string& name : report) scratch->CopyBack(name, start_dir);
+          if (well) {
+            for (const std::string& name : made) scratch->CopyBack(name, start_dir);
+          }
+        } catch (const toolkit::IoError& e) {
+          p->ShowMessage(program + " ended, but its result did not reach the document's folder. " +
+                         e.what());
+          ended_well = false;
+        }
+        on_end(ended_well, output, scratch->path());
+        // The commands waiting for the document start once its files are in place and the
+        // end has been told.
+        r->End(document, number, program, ended_well);
+      });
+  // The scratch folder cannot hand its results back when the end is not told: nothing starts.
+  if (!result) {
+    runs.End(document, number, program, false);
+    platform.ShowMessage(program + " was not started: this system cannot tell when it ends, "
+                                   "and its results could not be brought back.");
+    return StartResult::kNotFound;
+  }
+  if (*result == StartResult::kNotFound) {
+    runs.End(document, number, program, false);
+    platform.ShowMessage(run.not_found);
+  }
+  return *result;
 }
 
-// The teacher prints on A4: this machine's default paper would be US Letter.
+// The teacher prints on A4: this machine's default paper would be US Letter. -R2: dvips reads
+// no file by an absolute or ../ path (\special{psfile=/etc/passwd}) and starts no program.
 std::vector<std::string> DvipsArgs(const std::string& output_name) {
-  return {"-t", "a4", output_name};
+  return {"-R2", "-t", "a4", output_name};
 }
 
 std::vector<std::string> GhostscriptArgs(const std::string& output_name) {
-  return {"-dBATCH",
+  return {"-dSAFER",
+          "-dBATCH",
           "-dNOPAUSE",
           "-sDEVICE=pdfwrite",
           "-sOutputFile=" + output_name + ".pdf",
@@ -78,29 +192,178 @@ std::vector<std::string> GhostscriptArgs(const std::string& output_name) {
           output_name + ".ps"};
 }
 
-// dvips on name, watched; then_well runs once it has ended well.
-Watched StartDvips(Platform& platform, const std::filesystem::path& start_dir,
-                       const std::string& name, const StatusReport& status,
-                       std::function<void()> then_well, const std::string& failure_note) {
+bool Exists(const Path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+// Why there is no .dvi of name to convert.
+std::string MissingDviReason(const TexRuns& runs, const std::string& name) {
+  if (runs.LatexFailed(name)) {
+    return "there is no " + name + ".dvi: latex could not typeset " + name + ".tex (see " + name +
+           ".log); correct the document and Start again";
+  }
+  return "there is no " + name + ".dvi: Start writes a document and latex typesets it first";
+}
+
+void StartGhostscriptNow(Platform& platform, TexRuns& runs, const Path& start_dir,
+                         const std::string& name, const StatusReport& status) {
+  if (!Exists(start_dir / (name + ".ps"))) {
+    platform.ShowMessage("Ghostscript could not convert " + name + ".ps: there is no " + name +
+                         ".ps; make it with \"Ps\" first (\"SuperPDF\" does both); no PDF was "
+                         "made");
+    return;
+  }
+  RemoveStaleOutputs(start_dir, name, ".ps", {".pdf"});
+  Platform* p = &platform;
+  Tell(status, "Ghostscript is making " + name + ".pdf from " + name + ".ps");
+  StartSandboxed(platform, runs, start_dir, name,
+                 {"gs", GhostscriptArgs(name), {}, {name + ".ps"}, {name + ".pdf"}, {},
+                  "gs not found"},
+                 [p, name, status](bool well, const std::string& output, const Path&) {
+                   if (well) {
+                     Tell(status, "Ghostscript made " + name + ".pdf");
+                     return;
+                   }
+                   const auto error = FirstProgramError(output);
+                   p->ShowMessage("Ghostscript could not convert " + name + ".ps" +
+                                  (error ? ": " + *error : std::string()) + "; no PDF was made");
+                   Tell(status, "Ghostscript failed on " + name + ".ps");
+                 });
+}
+
+// dvips on name now; then_well runs once it has ended well.
+void StartDvipsNow(Platform& platform, TexRuns& runs, const Path& start_dir,
+                   const std::string& name, const StatusReport& status,
+                   std::function<void()> then_well, const std::string& failure_note) {
+  if (!Exists(start_dir / (name + ".dvi"))) {
+    platform.ShowMessage("dvips could not convert " + name + ".dvi: " +
+                         MissingDviReason(runs, name) + failure_note);
+    Tell(status, "dvips did not start: there is no " + name + ".dvi");
+    return;
+  }
   RemoveStaleOutputs(start_dir, name, ".dvi", {".ps", ".pdf"});
   Platform* p = &platform;
-  return StartWatched(platform, "dvips", DvipsArgs(name), TexProgramEnvironment(), start_dir,
-                      kDvipsNotFound,
-                      [p, name, status, then_well = std::move(then_well),
-                       failure_note](bool finished_well) {
-                        if (finished_well) {
-                          Tell(status, "dvips made " + name + ".ps");
-                          if (then_well) then_well();
-                          return;
-                        }
-                        p->ShowMessage("dvips could not convert " + name + ".dvi" + failure_note);
-                        Tell(status, "dvips failed on " + name + ".dvi");
-                      });
+  Tell(status, "dvips is converting " + name + ".dvi into PostScript");
+  StartSandboxed(
+      platform, runs, start_dir, name,
+      {"dvips", DvipsArgs(name), {}, {name + ".dvi"}, {name + ".ps"}, {}, kDvipsNotFound},
+      [p, name, status, then_well = std::move(then_well), failure_note](
+          bool well, const std::string& output, const Path&) {
+        if (well) {
+          Tell(status, "dvips made " + name + ".ps");
+          if (then_well) then_well();
+          return;
+        }
+        const auto error = FirstProgramError(output);
+        p->ShowMessage("dvips could not convert " + name + ".dvi" +
+                       (error ? ": " + *error : std::string()) + failure_note);
+        Tell(status, "dvips failed on " + name + ".dvi");
+      });
+}
+
+// "Ps" and "SuperPDF": dvips waits for what works on the document.
+void Dvips(Platform& platform, TexRuns& runs, const Path& start_dir, const std::string& name,
+           const StatusReport& status, std::function<void()> then_well,
+           const std::string& failure_note) {
+  if (name.empty()) {
+    platform.ShowMessage("dvips could not convert: no document has been written yet" +
+                         failure_note);
+    return;
+  }
+  const std::string running = runs.Running(name);
+  if (!running.empty()) {
+    Tell(status, (then_well ? "\"SuperPDF\"" : "\"Ps\"") + std::string(" waits for ") + running +
+                     " on " + name);
+  }
+  Platform* p = &platform;
+  TexRuns* r = &runs;
+  runs.WhenEnded(name, [p, r, start_dir, name, status, then_well = std::move(then_well),
+                        failure_note](bool) mutable {
+    StartDvipsNow(*p, *r, start_dir, name, status, std::move(then_well), failure_note);
+  });
+}
+
+// The number after "l." and the text latex had read of that line, from FirstLatexError's text.
+std::optional<std::pair<int, std::string>> ErrorLine(const std::string& error) {
+  const std::size_t at = error.find("\nl.");
+  if (at == std::string::npos) return std::nullopt;
+  std::size_t pos = at + 3;
+  int line = 0;
+  bool digits = false;
+  while (pos < error.size() && error[pos] >= '0' && error[pos] <= '9') {
+    line = line * 10 + (error[pos] - '0');
+    digits = true;
+    ++pos;
+    if (line > 100000000) return std::nullopt;
+  }
+  if (!digits) return std::nullopt;
+  if (pos < error.size() && error[pos] == ' ') ++pos;
+  const std::size_t end = error.find('\n', pos);
+  return std::pair{line, error.substr(pos, end == std::string::npos ? std::string::npos : end - pos)};
 }
 
 }  // namespace
 
-Env TexProgramEnvironment() { return {{"openin_any", "p"}, {"openout_any", "p"}}; }
+std::vector<std::string> ReadDocumentLines(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw toolkit::IoError("Cannot read " + path.string());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+int TexRuns::Begin(const std::string& document, const std::string& program) {
+  running_[document] = {program, ++last_run_};
+  return last_run_;
+}
+
+bool TexRuns::IsCurrent(const std::string& document, int run) const {
+  const auto it = running_.find(document);
+  return it != running_.end() && it->second.run == run;
+}
+
+bool TexRuns::End(const std::string& document, int run, const std::string& program, bool well) {
+  const auto it = running_.find(document);
+  if (it == running_.end() || it->second.run != run) return false;
+  running_.erase(it);
+  if (program.ends_with("latex")) latex_failed_[document] = !well;
+  std::vector<std::function<void(bool)>> waiting;
+  if (const auto w = waiting_.find(document); w != waiting_.end()) {
+    waiting = std::move(w->second);
+    waiting_.erase(w);
+  }
+  for (auto& then : waiting) then(well);
+  return true;
+}
+
+std::string TexRuns::Running(const std::string& document) const {
+  const auto it = running_.find(document);
+  return it == running_.end() ? std::string() : it->second.program;
+}
+
+void TexRuns::WhenEnded(const std::string& document, std::function<void(bool)> then) {
+  if (Running(document).empty()) {
+    then(true);
+    return;
+  }
+  waiting_[document].push_back(std::move(then));
+}
+
+bool TexRuns::LatexFailed(const std::string& document) const {
+  const auto it = latex_failed_.find(document);
+  return it != latex_failed_.end() && it->second;
+}
+
+Env TexProgramEnvironment(const std::filesystem::path& run_dir) {
+  return {{"openin_any", "p"},
+          {"openout_any", "p"},
+          {"shell_escape", "f"},
+          {"TEXMFOUTPUT", run_dir.string()}};
+}
 
 void RemoveStaleOutputs(const std::filesystem::path& start_dir, const std::string& name,
                         const std::string& source, const std::vector<std::string>& extensions) {
@@ -141,18 +404,65 @@ std::optional<std::string> FirstLatexError(const std::filesystem::path& log_path
   return std::nullopt;
 }
 
-StartResult RunLatex(const SharedState& s, Platform& platform,
+std::optional<std::string> FirstProgramError(const std::string& output) {
+  std::size_t pos = 0;
+  while (pos < output.size()) {
+    std::size_t end = output.find('\n', pos);
+    if (end == std::string::npos) end = output.size();
+    std::string line = output.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("dvips: ") || line.find("Error: ") != std::string::npos ||
+        line.find("Unrecoverable error") != std::string::npos) {
+      return line;
+    }
+    pos = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SourceOfLatexError(const std::string& error,
+                                              const std::vector<std::string>& document_lines,
+                                              const std::vector<TextSource>& sources) {
+  const auto where = ErrorLine(error);
+  if (!where || sources.empty()) return std::nullopt;
+  const auto [line, read] = *where;
+  // How far into its line latex had read: the log shows the line's start, or "..." and its
+  // last characters read.
+  std::size_t column = read.size();
+  if (line >= 1 && static_cast<std::size_t>(line) <= document_lines.size()) {
+    const std::string& text = document_lines[static_cast<std::size_t>(line) - 1];
+    if (read.starts_with("...")) {
+      const std::size_t at = text.find(read.substr(3));
+      column = at == std::string::npos ? text.size() : at + read.size() - 3;
+    }
+  }
+  const TextSource* found = nullptr;
+  for (const TextSource& source : sources) {
+    if (source.Line < line || (source.Line == line && source.Column < column)) found = &source;
+  }
+  if (found == nullptr || found->Where.empty()) return std::nullopt;
+  return found->Where;
+}
+
+StartResult RunLatex(const SharedState& s, Platform& platform, TexRuns& runs,
                      const std::filesystem::path& start_dir, const std::filesystem::path& tex_dir,
-                     const StatusReport& status) {
+                     const StatusReport& status, const std::vector<TextSource>& sources,
+                     const std::string& written) {
   const std::string name = s.OutputName;
   RemoveStaleOutputs(start_dir, name, ".tex", {".dvi", ".ps", ".pdf"});
   Platform* p = &platform;
-  return StartWatched(
-             platform, s.LatexPath + "latex", {"-no-shell-escape", "-interaction=nonstopmode", name},
-      WithTexEnvironment({{"TEXINPUTS", tex_dir.string() + ":"}}), start_dir,
-      std::string("The programm  ") + kLineBreak + s.LatexPath + "latex not found ",
-      [p, start_dir, name, status](bool finished_well) {
-        if (finished_well) {
+  Tell(status, (written.empty() ? "" : written + "; ") + "latex is typesetting " + name + ".tex");
+  return StartSandboxed(
+      platform, runs, start_dir, name,
+      {s.LatexPath + "latex",
+       {"-no-shell-escape", "-interaction=nonstopmode", name},
+       {{"TEXINPUTS", tex_dir.string() + ":"}},
+       {name + ".tex", Path("otv") / ("otv" + name + ".tex"), Path("otv") / ("OT2" + name + ".tex")},
+       {name + ".dvi"},
+       {name + ".log"},
+       std::string("The programm  ") + kLineBreak + s.LatexPath + "latex not found "},
+      [p, start_dir, name, status, sources](bool well, const std::string&, const Path& scratch) {
+        if (well) {
           Tell(status, "latex made " + name + ".dvi in " + start_dir.string());
           return;
         }
@@ -162,63 +472,70 @@ StartResult RunLatex(const SharedState& s, Platform& platform,
         std::filesystem::remove(start_dir / (name + ".dvi"), ignored);
         const std::filesystem::path log = start_dir / (name + ".log");
         const std::optional<std::string> error = FirstLatexError(log);
+        std::string source;
+        if (error && !sources.empty()) {
+          std::vector<std::string> lines;
+          try {
+            lines = ReadDocumentLines(scratch / (name + ".tex"));
+          } catch (const toolkit::IoError&) {
+          }
+          if (const auto where = SourceOfLatexError(*error, lines, sources)) {
+            source = "\nIt comes from " + *where + ".";
+          }
+        }
         p->ShowMessage("latex could not typeset " + name + ".tex" +
-                       (error ? ":\n" + *error : std::string(".")) + "\nThe whole report is in " +
-                       log.string() + "; no .dvi was made.");
+                       (error ? ":\n" + *error : std::string(".")) + source +
+                       "\nThe whole report is in " + log.string() + "; no .dvi was made.");
         Tell(status, "latex failed on " + name + ".tex: see " + name + ".log");
-      })
-      .result;
+      });
 }
 
 StartResult RunDviViewer(const SharedState& s, Platform& platform,
                          const std::filesystem::path& start_dir) {
-  return Start(platform, s.LatexPath + "xdvi", {s.OutputName}, TexProgramEnvironment(), start_dir,
+  return Start(platform, s.LatexPath + "xdvi", {s.OutputName}, {}, start_dir,
                std::string("The programm ") + kLineBreak + s.LatexPath + " xdvi was not found ");
 }
 
-StartResult RunDvips(const SharedState& s, Platform& platform,
-                     const std::filesystem::path& start_dir, const StatusReport& status) {
-  return StartDvips(platform, start_dir, s.OutputName, status, {}, "").result;
+void RunDvips(const SharedState& s, Platform& platform, TexRuns& runs,
+              const std::filesystem::path& start_dir, const StatusReport& status) {
+  Dvips(platform, runs, start_dir, s.OutputName, status, {}, "");
 }
 
-StartResult RunGhostscript(Platform& platform, const std::filesystem::path& start_dir,
-                           const std::string& output_name, const StatusReport& status) {
-  if (output_name.empty()) return StartResult::kNotFound;
-  RemoveStaleOutputs(start_dir, output_name, ".ps", {".pdf"});
+void RunGhostscript(Platform& platform, TexRuns& runs, const std::filesystem::path& start_dir,
+                    const std::string& output_name, const StatusReport& status) {
+  if (output_name.empty()) return;
+  const std::string running = runs.Running(output_name);
+  if (running.ends_with("latex")) {
+    platform.ShowMessage("latex is still typesetting " + output_name +
+                         ".tex: make its PostScript with \"Ps\" once it has finished, then the "
+                         "PDF (\"SuperPDF\" does both and waits for latex)");
+    return;
+  }
+  if (!running.empty()) Tell(status, "\"PDF\" waits for " + running + " on " + output_name);
   Platform* p = &platform;
-  return StartWatched(platform, "gs", GhostscriptArgs(output_name), {}, start_dir, "gs not found",
-                      [p, output_name, status](bool finished_well) {
-                        if (finished_well) {
-                          Tell(status, "Ghostscript made " + output_name + ".pdf");
-                          return;
-                        }
-                        p->ShowMessage("Ghostscript could not convert " + output_name +
-                                       ".ps; no PDF was made");
-                        Tell(status, "Ghostscript failed on " + output_name + ".ps");
-                      })
-      .result;
+  TexRuns* r = &runs;
+  runs.WhenEnded(output_name, [p, r, start_dir, output_name, status](bool) {
+    StartGhostscriptNow(*p, *r, start_dir, output_name, status);
+  });
 }
 
 StartResult RunPsViewer(const SharedState& s, Platform& platform,
                         const std::filesystem::path& start_dir) {
   const std::string file = s.OutputName + ".ps";
-  return Start(platform, s.GsviewPath, {file}, TexProgramEnvironment(), start_dir,
+  return Start(platform, s.GsviewPath, {file}, {}, start_dir,
                " Not found " + s.GsviewPath + " " + file);
 }
 
-void RunSuperPdf(const SharedState& s, Platform& platform, const std::filesystem::path& start_dir,
-                 const StatusReport& status) {
+void RunSuperPdf(const SharedState& s, Platform& platform, TexRuns& runs,
+                 const std::filesystem::path& start_dir, const StatusReport& status) {
   // Ghostscript must read the PostScript that this dvips writes, not a missing or stale
   // one, so it starts from dvips's end notice; a Start meanwhile does not change the name.
   const std::string name = s.OutputName;
   Platform* p = &platform;
-  const Watched dvips =
-      StartDvips(platform, start_dir, name, status,
-                 [p, start_dir, name, status] { RunGhostscript(*p, start_dir, name, status); },
-                 "; no PDF was made");
-  if (dvips.result == StartResult::kStarted && !dvips.watched) {
-    platform.ShowMessage("dvips has been started; make the PDF with \"PDF\" once it has finished");
-  }
+  TexRuns* r = &runs;
+  Dvips(platform, runs, start_dir, name, status,
+        [p, r, start_dir, name, status] { StartGhostscriptNow(*p, *r, start_dir, name, status); },
+        "; no PDF was made");
 }
 
 bool ChoosePsViewer(SharedState& s, Platform& platform) {

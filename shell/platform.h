@@ -11,6 +11,12 @@
 
 namespace shell {
 
+/// How much of a watched program's output its end notice carries.
+inline constexpr std::size_t kProgramOutputLimit = 64 * 1024;
+
+/// The end of a watched program: whether it ended well (exit code 0) and its output.
+using ProgramEndNotice = std::function<void(bool well, const std::string& output)>;
+
 /// How starting an external program ended.
 enum class StartResult {
   kStarted,   ///< the process runs (it is never waited for)
@@ -37,14 +43,15 @@ class Platform : public toolkit::RandomSource {
   virtual StartResult StartProgram(const std::string& program, const std::vector<std::string>& args,
                                    const std::vector<std::pair<std::string, std::string>>& extra_env,
                                    const std::filesystem::path& working_dir) = 0;
-  /// Starts program as StartProgram does and, without blocking the caller, calls
-  /// on_finished(true) once it has ended with exit code 0, on_finished(false) once it has
-  /// failed or crashed; a program that is not found gives kNotFound and no call. Returns
-  /// nothing, and starts nothing, when this platform cannot tell when a program ends.
+  /// Starts program as StartProgram does and, without blocking the caller, calls on_finished
+  /// once it has ended: with well true for exit code 0, false when it failed or crashed, and
+  /// what it wrote to its output and error streams (merged; the first kProgramOutputLimit
+  /// bytes). A program that is not found gives kNotFound and no call. Returns nothing, and
+  /// starts nothing, when this platform cannot tell when a program ends.
   virtual std::optional<StartResult> StartProgramAndNotify(
       const std::string& /*program*/, const std::vector<std::string>& /*args*/,
       const std::vector<std::pair<std::string, std::string>>& /*extra_env*/,
-      const std::filesystem::path& /*working_dir*/, std::function<void(bool)> /*on_finished*/) {
+      const std::filesystem::path& /*working_dir*/, ProgramEndNotice /*on_finished*/) {
     return std::nullopt;
   }
   /// Width and height of the screen in pixels.

@@ -18,8 +18,14 @@ constexpr std::array<std::string_view, 22> kAlignmentEnvironments = {
     "smallmatrix", "cases", "split",    "flalign"};
 constexpr std::array<std::string_view, 7> kAlignmentCommands = {
     "matrix", "pmatrix", "bordermatrix", "cases", "halign", "eqalign", "eqalignno"};
-constexpr std::array<std::string_view, 6> kFileCommands = {
-    "input", "include", "includeonly", "openin", "openout", "InputIfFileExists"};
+constexpr std::array<std::string_view, 13> kFileCommands = {
+    "input",   "include", "includeonly", "openin",  "openout",  "InputIfFileExists",
+    "IfFileExists", "read", "readline", "closein", "closeout", "immediate", "special"};
+// Commands that make a command's name out of other characters or give characters another
+// meaning: with them a question could spell any command the check refuses.
+constexpr std::array<std::string_view, 14> kNameMakers = {
+    "csname", "endcsname", "catcode", "expandafter", "let",          "futurelet", "def",
+    "edef",   "gdef",      "xdef",    "scantokens",  "makeatletter", "uccode",    "lccode"};
 
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -27,6 +33,25 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
 }
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// What a command (or an environment, which LaTeX runs as the command of its name) would do
+// that a question may not; nothing for any other name.
+std::optional<std::string> NameHazard(std::string_view name) {
+  if (OneOf(kFileCommands, name)) {
+    return "\\" + std::string(name) + " reads or writes files: a question may not hold it";
+  }
+  if (OneOf(kNameMakers, name)) {
+    return "\\" + std::string(name) +
+           " makes commands out of other characters: a question may not hold it";
+  }
+  return std::nullopt;
+}
 
 // The {name} after \begin or \end, skipping blanks; empty when there is none.
 std::string_view BraceArgument(std::string_view text, std::size_t& pos) {
@@ -63,6 +88,14 @@ class QuestionScanner {
           break;
         case '$':
           dollars_ = !dollars_;
+          break;
+        case '^':
+          // TeX reads ^^ and the character after it (^^5c, ^^M) as another character: a
+          // backslash, a %, a brace, so that nothing above would see what it stands for.
+          if (pos_ < text_.size() && text_[pos_] == '^') {
+            return "^^ stands for another character in TeX (^^5c is a backslash): write a "
+                   "superscript as ^{...}";
+          }
           break;
         case '{':
           ++depth_;
@@ -108,14 +141,13 @@ class QuestionScanner {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && IsLetter(text_[pos_])) ++pos_;
     const std::string_view name = text_.substr(start, pos_ - start);
-    if (OneOf(kFileCommands, name)) {
-      return "\\" + std::string(name) + " reads or writes files: a question may not hold it";
-    }
     if (name == "write") {
       std::size_t p = pos_;
       while (p < text_.size() && text_[p] == ' ') ++p;
       if (text_.substr(p, 2) == "18") return "\\write18 runs programs: a question may not hold it";
+      return "\\write writes files: a question may not hold it";
     }
+    if (auto hazard = NameHazard(name)) return hazard;
     if (OneOf(kAlignmentCommands, name)) pending_alignment_ = true;
     if (name == "begin" || name == "end") return Environment(name == "begin");
     return std::nullopt;
@@ -128,6 +160,8 @@ class QuestionScanner {
              "{document} would end the document here: a question may not hold it";
     }
     if (env.empty()) return std::nullopt;
+    // \\begin{input} runs \\input; \\lowercase may turn {INPUT} into {input} first.
+    if (auto hazard = NameHazard(Lower(env))) return "\\begin{" + env + "}: " + *hazard;
     if (begin) {
       environments_.push_back(env);
       return std::nullopt;

@@ -137,6 +137,20 @@ class StudentsModeCounts {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
+// Where the lines of the document just written came from, for a latex failure to name the
+// teacher's list and question: tickets and colloquium sets only.
+std::vector<TextSource> DocumentTextSources(const SharedState& s, const ShellSession& session) {
+  if (s.DocumentMode != 1 && s.DocumentMode != 2) return {};
+  std::vector<std::string> lines;
+  try {
+    lines = ReadDocumentLines(session.StartDirectory / (s.OutputName + ".tex"));
+  } catch (const toolkit::IoError&) {
+    return {};
+  }
+  return s.DocumentMode == 1 ? TicketTextSources(s, lines)
+                             : ColloquiumTextSources(s, session.ColloquiumList, lines);
+}
+
 void CloseAllQuietly(SharedState& s) {
   s.MainFile.CloseQuietly();
   s.AnswersFile.CloseQuietly();
@@ -340,13 +354,13 @@ bool Start(SharedState& s, ShellSession& session, Platform& platform, const Subj
     platform.ShowMessage("These names hold letters that Windows-1251 cannot print and were "
                          "written in their plain Latin form:" + renamed);
   }
-  if (session.Status) {
-    const int count = s.DocumentMode == 2 ? s.SetNumber : s.VariantCount;
-    const char* unit = s.DocumentMode == 0 ? " variants" : s.DocumentMode == 1 ? " tickets" : " sets";
-    session.Status("Written " + s.OutputName + ".tex in " + session.StartDirectory.string() + ": " +
-                   std::to_string(count) + unit);
-  }
-  RunLatex(s, platform, session.StartDirectory, session.TexDirectory, session.Status);
+  const int count = s.DocumentMode == 2 ? s.SetNumber : s.VariantCount;
+  const char* unit = s.DocumentMode == 0 ? " variants" : s.DocumentMode == 1 ? " tickets" : " sets";
+  const std::string written = "Written " + s.OutputName + ".tex in " +
+                              session.StartDirectory.string() + ": " + std::to_string(count) + unit;
+  if (session.Status) session.Status(written);
+  RunLatex(s, platform, session.Tex, session.StartDirectory, session.TexDirectory, session.Status,
+           DocumentTextSources(s, session), written);
   return true;
 }
 

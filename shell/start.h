@@ -20,6 +20,7 @@ struct ShellSession {
   std::string DocumentBaseName;  ///< name of the last problem-set document before its level letter
   bool StartDirectoryWritable = true;  ///< false: told at start-up, nothing is saved on quitting
   StatusReport Status;           ///< the window's status line: what a Start or a command made
+  TexRuns Tex;                   ///< the TeX programs at work on the documents
   /// The colloquium window's lines as the teacher wrote them (their line numbers name a
   /// question that would break the document); empty when the window has given none.
   std::vector<std::string> ColloquiumList;

@@ -25,6 +25,11 @@ namespace {
 constexpr std::size_t kDateChars = 35;
 constexpr std::size_t kNameChars = 78;
 constexpr const char* kDefaultTicketDate = "25.12.2010.";
+// How a ticket opens and how its questions are led in; a failing line is traced back by them.
+constexpr int kTicketWidth = 470;
+constexpr std::string_view kTicketOpening = "{\\parbox{470pt}{";
+constexpr std::string_view kQuestion1 = "{\\bf Question 1. }";
+constexpr std::string_view kQuestion2 = "{\\bf Question 2. }";
 
 using TicketRow = toolkit::IndexedArray<int, 1, 40>;
 
@@ -199,6 +204,46 @@ bool SaveQuestionIndexFile(const toolkit::Run& s, Platform& platform) {
   }
 }
 
+std::vector<TextSource> TicketTextSources(const toolkit::Run& s,
+                                          const std::vector<std::string>& document_lines) {
+  const auto question = [&s](int list, int t) {
+    const int n = list == 1 ? s.TicketQuestions1[t] : s.TicketQuestions2[t];
+    if (n < 1 || n > kMaxQuestions) return "question list " + std::to_string(list);
+    const std::string& text = list == 1 ? s.QuestionList1[n] : s.QuestionList2[n];
+    return "question list " + std::to_string(list) + " (menu \"Set " + std::to_string(list) +
+           "\", ma" + std::to_string(list) + ".txt), line " + std::to_string(n) + " (\"" +
+           QuotedExcerpt(text) + "\")";
+  };
+  std::vector<TextSource> sources;
+  int ticket = 0;
+  for (std::size_t i = 0; i < document_lines.size(); ++i) {
+    const std::string& line = document_lines[i];
+    const int number = static_cast<int>(i) + 1;
+    // A ticket opens where the one before it closes, on the same line.
+    if (const std::size_t at = line.find(kTicketOpening); at != std::string::npos) {
+      if (ticket < kTicketsPerFile) {
+        sources.push_back({number, at,
+                           "the header of ticket " + std::to_string(ticket + 1) +
+                               " (university, department, date)"});
+      }
+    }
+    for (int list = 1; list <= 2; ++list) {
+      const std::size_t at = line.find(list == 1 ? kQuestion1 : kQuestion2);
+      if (at == std::string::npos) continue;
+      if (list == 1) ++ticket;
+      if (ticket < 1 || ticket > kTicketsPerFile) continue;
+      sources.push_back({number, at, question(list, ticket) + ", in ticket " + std::to_string(ticket)});
+      if (list == 2) {
+        sources.push_back({number + 1, 0,
+                           "the end of ticket " + std::to_string(ticket) +
+                               ", after its questions: " + question(1, ticket) + " and " +
+                               question(2, ticket)});
+      }
+    }
+  }
+  return sources;
+}
+
 void WriteExaminationTickets(SharedState& s, Platform& platform,
                              const std::filesystem::path& start_dir, int count,
                              const SubjectTable& table) {
@@ -243,12 +288,12 @@ void WriteExaminationTickets(SharedState& s, Platform& platform,
 
   for (int t = 1; t <= count; ++t) {
     s.VariantIndex = t;
-    s.ParboxWidth = 470;
-    WriteLine(s, "{\\parbox{" + toolkit::FormatNumber(s.ParboxWidth) + "pt}{");
+    s.ParboxWidth = kTicketWidth;
+    WriteLine(s, kTicketOpening);
     WriteTicketHeader(s);
-    WriteText(s, "{\\bf Question 1. }");
+    WriteText(s, kQuestion1);
     WriteLine(s, s.QuestionList1[s.TicketQuestions1[t]] + "\\\\");
-    WriteText(s, "{\\bf Question 2. }");
+    WriteText(s, kQuestion2);
     WriteLine(s, s.QuestionList2[s.TicketQuestions2[t]] + "\\\\");
     if (s.TicketProblemOn) {
       WriteText(s, "{\\bf Problem. }\\par ");

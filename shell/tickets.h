@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "shell/dispatch.h"
+#include "shell/external_programs.h"
 #include "shell/platform.h"
 #include "subjects/shared_state.h"
 
@@ -48,5 +49,11 @@ bool SaveQuestionIndexFile(const toolkit::Run& s, Platform& platform);
 void WriteExaminationTickets(SharedState& s, Platform& platform,
                              const std::filesystem::path& start_dir, int count,
                              const SubjectTable& table = DefaultSubjectTable());
+
+/// Where the text of a ticket document (its lines as written, Windows-1251) came from: each
+/// ticket's two question lines name their list, line and question; the rest of a ticket (its
+/// problem and closing) names both; its header names the university, department and date.
+std::vector<TextSource> TicketTextSources(const toolkit::Run& s,
+                                          const std::vector<std::string>& document_lines);
 
 }  // namespace shell

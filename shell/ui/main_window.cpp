@@ -541,19 +541,19 @@ void MainWindow::KeepTypedRows() {
 void MainWindow::RunDviViewerCommand() { RunDviViewer(s_, platform_, session_.StartDirectory); }
 
 void MainWindow::RunDvipsCommand() {
-  RunDvips(s_, platform_, session_.StartDirectory, session_.Status);
+  RunDvips(s_, platform_, session_.Tex, session_.StartDirectory, session_.Status);
   gsview_->setVisible(true);
   pdf_->setVisible(true);
 }
 
 void MainWindow::RunPdfCommand() {
-  RunGhostscript(platform_, session_.StartDirectory, s_.OutputName, session_.Status);
+  RunGhostscript(platform_, session_.Tex, session_.StartDirectory, s_.OutputName, session_.Status);
 }
 
 void MainWindow::RunPsViewerCommand() { RunPsViewer(s_, platform_, session_.StartDirectory); }
 
 void MainWindow::RunSuperPdfCommand() {
-  RunSuperPdf(s_, platform_, session_.StartDirectory, session_.Status);
+  RunSuperPdf(s_, platform_, session_.Tex, session_.StartDirectory, session_.Status);
 }
 
 void MainWindow::ChoosePsViewerCommand() { ChoosePsViewer(s_, platform_); }

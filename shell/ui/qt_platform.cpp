@@ -1,6 +1,8 @@
 #include "shell/ui/qt_platform.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include <QDate>
 #include <QDir>
@@ -118,7 +120,7 @@ StartResult QtPlatform::StartProgram(const std::string& program,
 std::optional<StartResult> QtPlatform::StartProgramAndNotify(
     const std::string& program, const std::vector<std::string>& args,
     const std::vector<std::pair<std::string, std::string>>& extra_env,
-    const std::filesystem::path& working_dir, std::function<void(bool)> on_finished) {
+    const std::filesystem::path& working_dir, ProgramEndNotice on_finished) {
   const QString resolved = ResolveProgram(program);
   if (resolved.isEmpty()) return StartResult::kNotFound;
   // Owned by the application, so that a program still running when the window goes is
@@ -128,18 +130,37 @@ std::optional<StartResult> QtPlatform::StartProgramAndNotify(
   process->setArguments(ToArguments(args));
   process->setProcessEnvironment(Environment(extra_env));
   process->setWorkingDirectory(WorkingDirectory(working_dir));
-  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  // The output is read as it comes, so that the program never waits on a full pipe; its
+  // beginning goes with the end notice (dvips and Ghostscript tell their errors there).
+  process->setProcessChannelMode(QProcess::MergedChannels);
+  auto output = std::make_shared<std::string>();
+  QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, output] {
+    const QByteArray bytes = process->readAllStandardOutput();
+    if (output->size() < kProgramOutputLimit) {
+      output->append(bytes.constData(),
+                     std::min<std::size_t>(static_cast<std::size_t>(bytes.size()),
+                                           kProgramOutputLimit - output->size()));
+    }
+  });
   QObject::connect(process, &QProcess::finished, process,
-                   [process, on_finished](int exit_code, QProcess::ExitStatus status) {
+                   [process, on_finished, output](int exit_code, QProcess::ExitStatus status) {
                      process->deleteLater();
-                     if (on_finished) on_finished(status == QProcess::NormalExit && exit_code == 0);
+                     const QByteArray rest = process->readAllStandardOutput();
+                     if (output->size() < kProgramOutputLimit) {
+                       output->append(rest.constData(),
+                                      std::min<std::size_t>(static_cast<std::size_t>(rest.size()),
+                                                            kProgramOutputLimit - output->size()));
+                     }
+                     if (on_finished) {
+                       on_finished(status == QProcess::NormalExit && exit_code == 0, *output);
+                     }
                    });
   QObject::connect(process, &QProcess::errorOccurred, process,
                    [process, on_finished](QProcess::ProcessError error) {
                      // A crash is reported through finished as well.
                      if (error != QProcess::FailedToStart) return;
                      process->deleteLater();
-                     if (on_finished) on_finished(false);
+                     if (on_finished) on_finished(false, std::string());
                    });
   std::erase_if(watched_, [](const QPointer<QProcess>& p) { return p.isNull(); });
   watched_.emplace_back(process);

@@ -47,7 +47,7 @@ class QtPlatform : public Platform {
   std::optional<StartResult> StartProgramAndNotify(
       const std::string& program, const std::vector<std::string>& args,
       const std::vector<std::pair<std::string, std::string>>& extra_env,
-      const std::filesystem::path& working_dir, std::function<void(bool)> on_finished) override;
+      const std::filesystem::path& working_dir, ProgramEndNotice on_finished) override;
   std::pair<int, int> ScreenSize() override;
   std::string ShortDate() override;
   int RandomInt(int n) override;

@@ -569,9 +569,28 @@ TEST(QuestionCheckTest, FindsWhatCutsOrBreaksTheDocumentAndPassesEscapedForms) {
       {"a\\end{center}", "\\end{center} without its \\begin{center}"},
       {"\\input{/etc/passwd}", "\\input reads or writes files"},
       {"\\include {x}", "\\include reads or writes files"},
-      {"\\immediate\\openout5=ma1.txt", "\\openout reads or writes files"},
-      {"\\immediate\\write18{rm x}", "\\write18 runs programs"},
+      {"\\openout5=ma1.txt", "\\openout reads or writes files"},
+      {"\\immediate\\openout5=ma1.txt", "\\immediate reads or writes files"},
+      {"\\write18{rm x}", "\\write18 runs programs"},
       {"\\\\ \\textbf{Жирный} \\inputcolor", nullptr},
+      // Every other way to spell a file command, or to send text into a file or a driver.
+      {"Вопрос \\csname immediate\\endcsname\\csname openout\\endcsname7=kaf.txt",
+       "\\csname makes commands"},
+      {"\\csname input\\endcsname{/etc/hostname}", "\\csname makes commands"},
+      {"^^5cinput{/etc/hostname}", "^^ stands for another character"},
+      {"Ряд ^^25 и ^^7d", "^^ stands for another character"},
+      {"^^23^^26^^24 и ^^M", "^^ stands for another character"},
+      {"$x^{2}$ и $y^2$", nullptr},
+      {"\\catcode`\\|=0 |input{x}", "\\catcode makes commands"},
+      {"\\expandafter\\x\\y", "\\expandafter makes commands"},
+      {"\\let\\x=\\relax", "\\let makes commands"},
+      {"\\def\\x{in}\\x", "\\def makes commands"},
+      {"\\special{psfile=/etc/passwd}", "\\special reads or writes files"},
+      {"\\special{header=/etc/hostname}", "\\special reads or writes files"},
+      {"\\immediate\\write7{HACKED}", "\\immediate reads or writes files"},
+      {"\\write7{HACKED}", "\\write writes files"},
+      {"\\lowercase{\\begin{INPUT}{x}\\end{INPUT}}", "\\begin{INPUT}: \\input reads"},
+      {"\\begin{itemize}\\item \\textit{Формула} \\letterspace\\end{itemize}", nullptr},
   };
   for (const Case& c : cases) {
     const auto hazard = shell::FindQuestionHazard(c.question);
@@ -651,8 +670,9 @@ TEST_F(ProblemSetStartTest, StudentsListWithoutGroupAndForeignLettersIsToldOnce)
   const std::string main = Utf8("o1aGroupC.tex");
   EXPECT_NE(main.find("{\\small\\it Muller Zoe}"), std::string::npos);
   EXPECT_EQ(s->StudentNames[2], "Müller Zoë");  // the list stays as typed
-  EXPECT_EQ(status, std::vector<std::string>{"Written o1aGroupC.tex in " + dir.path().string() +
-                                             ": 3 variants"});
+  const std::string written = "Written o1aGroupC.tex in " + dir.path().string() + ": 3 variants";
+  EXPECT_EQ(status, (std::vector<std::string>{
+                        written, written + "; latex is typesetting o1aGroupC.tex"}));
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ class FakePlatform : public shell::Platform {
   /// false: behaves like a platform that cannot tell when a program ends.
   bool can_notify = true;
   /// End notices of programs started with StartProgramAndNotify that have not "ended" yet.
-  std::vector<std::function<void(bool)>> pending;
+  std::vector<shell::ProgramEndNotice> pending;
+  /// true: StartProgramAndNotify runs the program for real, to its end, in its working folder
+  /// and environment (PATH lookup; "not found" when it cannot be run); its end is delivered
+  /// by Finish or FinishAll as it happened.
+  bool run_programs = false;
 
   /// Starts the random sequence again from seed (the default seed is used at construction).
   void Reseed(std::uint64_t seed) { state_ = seed; }
@@ -67,10 +71,13 @@ class FakePlatform : public shell::Platform {
   std::optional<shell::StartResult> StartProgramAndNotify(
       const std::string& program, const std::vector<std::string>& args,
       const std::vector<std::pair<std::string, std::string>>& extra_env,
-      const std::filesystem::path& working_dir, std::function<void(bool)> on_finished) override;
+      const std::filesystem::path& working_dir, shell::ProgramEndNotice on_finished) override;
 
-  /// Ends the oldest pending program, well or not.
-  void Finish(bool well);
+  /// Ends the oldest pending program, well or not, with output as what it wrote; a program
+  /// that was run for real ends as it did, whatever well says.
+  void Finish(bool well, const std::string& output = {});
+  /// Ends pending programs, oldest first, until none is left (an end may start another).
+  void FinishAll();
 
   std::pair<int, int> ScreenSize() override { return screen; }
 
@@ -81,6 +88,11 @@ class FakePlatform : public shell::Platform {
   int RandomInt(int n) override;
 
  private:
+  struct RealEnd {
+    bool well;
+    std::string output;
+  };
+  std::vector<std::optional<RealEnd>> real_ends_;  ///< beside pending, for run_programs
   std::uint64_t state_ = 20261210;
 };
 

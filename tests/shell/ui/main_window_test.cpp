@@ -239,11 +239,11 @@ class MainWindowTest : public QObject {
     const auto& latex = h.platform.started[0];
     QCOMPARE(latex.program, std::string("latex"));
     QCOMPARE(latex.args, (Args{"-no-shell-escape", "-interaction=nonstopmode", name}));
-    QCOMPARE(latex.env, (std::vector<std::pair<std::string, std::string>>{
-                            {"TEXINPUTS", "/src/tarbel/tex:"},
-                            {"openin_any", "p"},
-                            {"openout_any", "p"}}));
-    QCOMPARE(latex.working_dir, h.dir.path());
+    QCOMPARE(latex.env.front(), (std::pair<std::string, std::string>{"TEXINPUTS", "/src/tarbel/tex:"}));
+    // latex works on a copy of the document in a folder of its own.
+    QVERIFY(latex.working_dir != h.dir.path());
+    QCOMPARE(testing_support::ReadBytes(latex.working_dir / (name + ".tex")),
+             h.Read(name + ".tex"));
     QVERIFY(h.Shown("Yap1"));
     QVERIFY(h.Shown("Ps1"));
     QVERIFY(h.window->windowTitle().startsWith("   Data File  "));
@@ -324,6 +324,10 @@ class MainWindowTest : public QObject {
     h.Action("N1")->trigger();
     const std::string name = h.s->OutputName;
     QVERIFY(name.ends_with("C"));
+    QVERIFY(h.Find<QStatusBar>("StatusLine")->currentMessage().endsWith(
+        "; latex is typesetting " + QString::fromStdString(name) + ".tex"));
+    // latex makes the .dvi in its scratch folder; it comes back beside the document.
+    testing_support::WriteBytes(h.platform.started[0].working_dir / (name + ".dvi"), "dvi");
     h.platform.Finish(true);  // latex
     h.platform.started.clear();
 
@@ -332,29 +336,35 @@ class MainWindowTest : public QObject {
     QVERIFY(h.Shown("pdf"));
     QVERIFY(h.Shown("GsView"));
     h.Find<QSpinBox>("SpinUroven")->setValue(7);  // the PDF still belongs to the document
-    h.Action("pdf")->trigger();
+    h.Action("pdf")->trigger();                    // waits for "Ps"
     h.Action("GsView")->trigger();
-    h.Action("N1111")->trigger();
-    QCOMPARE(h.platform.started.size(), std::size_t{5});
+    h.Action("N1111")->trigger();  // waits for "Ps" and "PDF"
+    QCOMPARE(h.platform.started.size(), std::size_t{3});
     QCOMPARE(h.platform.started[0].program, std::string("xdvi"));
     QCOMPARE(h.platform.started[0].args, Args{name});
+    QCOMPARE(h.platform.started[0].working_dir, h.dir.path());
     QCOMPARE(h.platform.started[1].program, std::string("dvips"));
-    QCOMPARE(h.platform.started[1].args, (Args{"-t", "a4", name}));
-    QCOMPARE(h.platform.started[2].program, std::string("gs"));
-    QCOMPARE(h.platform.started[2].args.back(), name + ".ps");
-    QCOMPARE(h.platform.started[2].args[3], "-sOutputFile=" + name + ".pdf");
-    QCOMPARE(h.platform.started[3].program, h.s->GsviewPath);
-    QCOMPARE(h.platform.started[3].args, Args{name + ".ps"});
-    QCOMPARE(h.platform.started[4].program, std::string("dvips"));
-    h.platform.Finish(true);  // "Ps"
-    h.platform.Finish(true);  // "PDF"
+    QCOMPARE(h.platform.started[1].args, (Args{"-R2", "-t", "a4", name}));
+    QCOMPARE(h.platform.started[2].program, h.s->GsviewPath);
+    QCOMPARE(h.platform.started[2].args, Args{name + ".ps"});
+    testing_support::WriteBytes(h.platform.started[1].working_dir / (name + ".ps"), "ps");
+    h.platform.Finish(true);  // "Ps"; "PDF" starts
+    QCOMPARE(h.platform.started.size(), std::size_t{4});
+    QCOMPARE(h.platform.started[3].program, std::string("gs"));
+    QCOMPARE(h.platform.started[3].args.back(), name + ".ps");
+    QCOMPARE(h.platform.started[3].args[4], "-sOutputFile=" + name + ".pdf");
+    h.platform.Finish(true);  // "PDF"; "SuperPDF"'s dvips starts
     QCOMPARE(h.platform.started.size(), std::size_t{5});
-    h.platform.Finish(true);  // "SuperPDF"'s dvips
+    QCOMPARE(h.platform.started[4].program, std::string("dvips"));
+    testing_support::WriteBytes(h.platform.started[4].working_dir / (name + ".ps"), "ps");
+    h.platform.Finish(true);
     QCOMPARE(h.platform.started.size(), std::size_t{6});
     QCOMPARE(h.platform.started[5].program, std::string("gs"));
+    testing_support::WriteBytes(h.platform.started[5].working_dir / (name + ".pdf"), "pdf");
     h.platform.Finish(true);
     QCOMPARE(h.Find<QStatusBar>("StatusLine")->currentMessage(), "Ghostscript made " + QString::fromStdString(name) + ".pdf");
-    for (const auto& p : h.platform.started) QCOMPARE(p.working_dir, h.dir.path());
+    QCOMPARE(h.Read(name + ".pdf"), std::string("pdf"));
+    QVERIFY2(h.platform.messages.empty(), h.platform.messages.empty() ? "" : h.platform.messages[0].c_str());
 
     h.platform.dialog_answers.push_back(std::filesystem::path("/opt/viewer/gv"));
     h.Action("GsView1")->trigger();

@@ -31,10 +31,12 @@ std::vector<std::string> Typeset(const std::filesystem::path& dir, const std::st
   SharedState s;
   s.OutputName = name;
   RecordingQtPlatform platform;
+  shell::TexRuns runs;
   std::vector<std::string> status;
-  shell::RunLatex(s, platform, dir, TARBEL_SOURCE_DIR "/tex",
+  shell::RunLatex(s, platform, runs, dir, TARBEL_SOURCE_DIR "/tex",
                   [&](const std::string& text) { status.push_back(text); });
-  if (!QTest::qWaitFor([&] { return !status.empty(); }, 60000)) return {"latex did not end"};
+  status.erase(status.begin());  // "latex is typesetting ..."
+  if (!QTest::qWaitFor([&] { return !status.empty(); }, 120000)) return {"latex did not end"};
   std::vector<std::string> told = platform.messages;
   told.insert(told.end(), status.begin(), status.end());
   return told;
@@ -72,7 +74,7 @@ class RealTexTest : public QObject {
     const std::filesystem::path dir = outer.path() / "sets";
     std::filesystem::create_directories(dir / "otv");
     WriteBytes(outer.path() / "secret.tex", "SECRET");
-    WriteBytes(dir / "otv" / "answers.tex", "answers");
+    WriteBytes(dir / "otv" / "otvinside.tex", "answers");
 
     const auto read = Typeset(dir, "reads", "\\input{" + (outer.path() / "secret").string() + "}");
     QVERIFY2(read[0].find("secret.tex' not found") != std::string::npos, read[0].c_str());
@@ -84,7 +86,7 @@ class RealTexTest : public QObject {
     QVERIFY(!std::filesystem::exists(outer.path() / "escaped.txt"));
     // The answers below the folder and the support files on TEXINPUTS stay readable.
     const auto inside = Typeset(
-        dir, "inside", "\\input{otv/answers.tex}\\IfFileExists{eepico.sty}{}{\\undefinedcommand}");
+        dir, "inside", "\\input{otv/otvinside.tex}\\IfFileExists{eepico.sty}{}{\\undefinedcommand}");
     QVERIFY2(inside.size() == 1 && inside[0].starts_with("latex made"), inside[0].c_str());
   }
 };

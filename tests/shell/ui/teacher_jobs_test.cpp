@@ -77,7 +77,8 @@ class TeacherJobsTest : public QObject {
     QVERIFY2(h.platform.messages.empty(), FirstMessage(h));
     const std::string document = h.Read("vprA.tex");
     QVERIFY(document.find("{\\bf Set 2}") != std::string::npos);
-    QCOMPARE(Status(h), "Written vprA.tex in " + h.dir.path().string() + ": 2 sets");
+    QCOMPARE(Status(h), "Written vprA.tex in " + h.dir.path().string() +
+                            ": 2 sets; latex is typesetting vprA.tex");
     WriteBytes(h.dir.path() / "vprA.dvi", "dvi of the good list");
     WriteBytes(h.dir.path() / "vprA.pdf", "pdf of the good list");
     h.platform.Finish(true);
@@ -137,13 +138,13 @@ class TeacherJobsTest : public QObject {
     h.Find<QTabWidget>("PageControl1")->setCurrentIndex(4);
     h.Action("N1")->trigger();
     QVERIFY2(h.platform.messages.empty(), FirstMessage(h));
-    QVERIFY(Status(h).ends_with(": 3 variants"));
+    QVERIFY(Status(h).find(": 3 variants;") != std::string::npos);
 
     h.Action("NameMenu")->trigger();  // off
     h.Find<QSpinBox>("SpinN_var")->setValue(4);
     h.Find<QSpinBox>("SpinNfirst")->setValue(10);
     h.Action("N1")->trigger();
-    QVERIFY(Status(h).ends_with(": 4 variants"));
+    QVERIFY(Status(h).find(": 4 variants;") != std::string::npos);
     const std::string document = h.Read(h.s->OutputName + ".tex");
     QVERIFY(document.find("zdch}.13.") != std::string::npos);
     QVERIFY(document.find("zdch}.14.") == std::string::npos);
