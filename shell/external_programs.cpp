@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -336,7 +337,17 @@ bool TexRuns::End(const std::string& document, int run, const std::string& progr
     waiting = std::move(w->second);
     waiting_.erase(w);
   }
-  for (auto& then : waiting) then(well);
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    waiting[i](well);
+    // A command that started a program on the document: the others wait for that one, so
+    // that none takes the place of another's run.
+    if (!Running(document).empty()) {
+      auto& rest = waiting_[document];
+      rest.insert(rest.begin(), std::make_move_iterator(waiting.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                  std::make_move_iterator(waiting.end()));
+      break;
+    }
+  }
   return true;
 }
 
