@@ -75,18 +75,18 @@ std::vector<TextSource> ColloquiumTextSources(const toolkit::Run& s,
   for (std::size_t i = 0; i < document_lines.size(); ++i) {
     const std::string& line = document_lines[i];
     const int number = static_cast<int>(i) + 1;
-    if (line.starts_with(kSetOpening)) {
+    // The first set's box opens on the line of the counters' definitions.
+    if (const std::size_t at = line.find(kSetOpening); at != std::string::npos) {
       ++set;
       places.clear();
-      sources.push_back({number, 0, ""});
+      sources.push_back({number, at, ""});
     } else if (set > 0 && line.starts_with(kItem)) {
       places.push_back(ListPlace(s, list_lines, std::string_view(line).substr(kItem.size())));
       sources.push_back({number, 0, list + places.back() + ", in set " + std::to_string(set)});
     } else if (set > 0 && !places.empty() && line.starts_with("\\end{enumerate}")) {
       std::string all;
       for (const std::string& place : places) all += (all.empty() ? "" : "; ") + place;
-      sources.push_back({number, 0, "the end of set " + std::to_string(set) + ", which holds " +
-                                        list + all});
+      sources.push_back({number, 0, "set " + std::to_string(set) + ", which holds " + list + all});
       places.clear();
     }
   }

@@ -235,9 +235,8 @@ std::vector<TextSource> TicketTextSources(const toolkit::Run& s,
       sources.push_back({number, at, question(list, ticket) + ", in ticket " + std::to_string(ticket)});
       if (list == 2) {
         sources.push_back({number + 1, 0,
-                           "the end of ticket " + std::to_string(ticket) +
-                               ", after its questions: " + question(1, ticket) + " and " +
-                               question(2, ticket)});
+                           "ticket " + std::to_string(ticket) + ", which holds " +
+                               question(1, ticket) + " and " + question(2, ticket)});
       }
     }
   }

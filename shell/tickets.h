@@ -52,7 +52,8 @@ void WriteExaminationTickets(SharedState& s, Platform& platform,
 
 /// Where the text of a ticket document (its lines as written, Windows-1251) came from: each
 /// ticket's two question lines name their list, line and question; the rest of a ticket (its
-/// problem and closing) names both; its header names the university, department and date.
+/// problem and its closing braces, where latex reports an error anywhere in the ticket's box)
+/// names both; its header names the university, department and date.
 std::vector<TextSource> TicketTextSources(const toolkit::Run& s,
                                           const std::vector<std::string>& document_lines);
 

@@ -131,3 +131,44 @@ TEST_F(ColloquiumRunTest, EmptyListIsRefusedBeforeTheDocumentIsCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a colloquium document name the list line each question came from; the end of
+// a set, where latex reports an error anywhere in its box, names all of them.
+TEST(ColloquiumTest, DocumentLinesAreTracedToTheListLines) {
+  TempDir dir;
+  FakePlatform platform;
+  auto s = std::make_unique<SharedState>();
+  s->Level = 1;
+  s->SetNumber = 1;
+  const std::vector<std::string> list = {"Первый", "###", "", "Ток \\bad", "***"};
+  shell::ParseColloquiumList(*s, list);
+  shell::WriteColloquiumSets(*s, platform, dir.path());
+  const auto lines = shell::ReadDocumentLines(dir.path() / "vprA.tex");
+  const auto sources = shell::ColloquiumTextSources(*s, list, lines);
+  const auto line_of = [&](const std::string& start) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].starts_with(toolkit::Utf8ToCp1251(start))) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  };
+  const auto where = [&](int line) {
+    std::string found;
+    for (const auto& source : sources) {
+      if (source.Line <= line) found = source.Where;
+    }
+    return found;
+  };
+  EXPECT_EQ(where(line_of("\\item Ток")),
+            "the colloquium list (menu \"List\"), line 4 (\"Ток \\bad\"), in set 1");
+  EXPECT_EQ(where(line_of("\\end{enumerate}")),
+            "set 1, which holds the colloquium list (menu \"List\"), line 1 (\"Первый\"); line 4 "
+            "(\"Ток \\bad\")");
+  // Without the window's lines, the question is named by its group.
+  const auto by_group = shell::ColloquiumTextSources(*s, {}, lines);
+  ASSERT_FALSE(by_group.empty());
+  EXPECT_NE(by_group.back().Where.find("group 2, question 1 (\"Ток \\bad\")"), std::string::npos);
+}
+
+}  // namespace

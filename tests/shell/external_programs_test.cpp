@@ -422,3 +422,35 @@ TEST_F(ExternalProgramsTest, MenuCommandsRemoveOnlyOutputsOlderThanTheirSource) 
 }
 
 }  // namespace
+
+namespace {
+
+// A latex error is traced to the stretch of text its line and the part latex had read fall
+// in: a ticket's closing braces and the next ticket's opening share a line.
+TEST(SourceOfLatexErrorTest, FindsTheStretchByLineAndTheTextRead) {
+  const std::vector<std::string> lines = {"\\documentclass{report}",
+                                          "{\\bf Question 1. }A\\\\",
+                                          "{\\bf Question 2. }B\\\\",
+                                          "}}}}\\vfill\\eject{\\parbox{470pt}{",
+                                          "University"};
+  const std::vector<shell::TextSource> sources = {
+      {2, 0, "question A"}, {3, 0, "question B"}, {4, 0, "ticket 1"}, {4, 16, "header of ticket 2"}};
+  struct Case {
+    const char* error;
+    std::optional<std::string> source;
+  };
+  const Case cases[] = {
+      {"! Undefined control sequence.\nl.1 \\documentclass", std::nullopt},
+      {"! Undefined control sequence.\nl.2 {\\bf Question 1. }A", "question A"},
+      {"! Missing $ inserted.\nl.3 {\\bf Question 2. }", "question B"},
+      {"! Extra }, or forgotten $.\nl.4 }}}}", "ticket 1"},
+      {"! Extra }, or forgotten $.\nl.4 }}}}\\vfill\\eject{\\parbox{470pt}{", "header of ticket 2"},
+      {"! Extra }, or forgotten $.\nl.4 ...eject{\\parbox{470pt}{", "header of ticket 2"},
+      {"! Emergency stop.", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shell::SourceOfLatexError(c.error, lines, sources), c.source) << c.error;
+  }
+}
+
+}  // namespace
