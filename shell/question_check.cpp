@@ -18,9 +18,10 @@ constexpr std::array<std::string_view, 22> kAlignmentEnvironments = {
     "smallmatrix", "cases", "split",    "flalign"};
 constexpr std::array<std::string_view, 7> kAlignmentCommands = {
     "matrix", "pmatrix", "bordermatrix", "cases", "halign", "eqalign", "eqalignno"};
-constexpr std::array<std::string_view, 13> kFileCommands = {
-    "input",   "include", "includeonly", "openin",  "openout",  "InputIfFileExists",
-    "IfFileExists", "read", "readline", "closein", "closeout", "immediate", "special"};
+constexpr std::array<std::string_view, 15> kFileCommands = {
+    "input",    "include",  "includeonly", "openin",       "openout",
+    "InputIfFileExists", "IfFileExists", "read", "readline", "closein",
+    "closeout", "immediate", "special", "filecontents", "filecontents*"};
 // Commands that make a command's name out of other characters or give characters another
 // meaning: with them a question could spell any command the check refuses.
 constexpr std::array<std::string_view, 14> kNameMakers = {

@@ -311,7 +311,7 @@ bool Start(SharedState& s, ShellSession& session, Platform& platform, const Subj
 
   std::string renamed;
   try {
-    CheckQuestionLists(s, s.DocumentMode, session.ColloquiumList);
+    if (session.CheckQuestions) CheckQuestionLists(s, s.DocumentMode, session.ColloquiumList);
     const LatexStudentNames names(s, renamed);
     const RandomNumbersHandOver random_numbers(s, platform);
     CreateAnswersFolder(session.StartDirectory);

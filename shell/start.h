@@ -24,6 +24,9 @@ struct ShellSession {
   /// The colloquium window's lines as the teacher wrote them (their line numbers name a
   /// question that would break the document); empty when the window has given none.
   std::vector<std::string> ColloquiumList;
+  /// Whether a Start checks its question lists first (always, but in the tests that prove
+  /// that the TeX programs' sandbox alone keeps a hostile list from every file).
+  bool CheckQuestions = true;
 };
 
 /// The group a students list without a group line is given.

@@ -589,6 +589,7 @@ TEST(QuestionCheckTest, FindsWhatCutsOrBreaksTheDocumentAndPassesEscapedForms) {
       {"\\special{header=/etc/hostname}", "\\special reads or writes files"},
       {"\\immediate\\write7{HACKED}", "\\immediate reads or writes files"},
       {"\\write7{HACKED}", "\\write writes files"},
+      {"\\begin{filecontents}[overwrite]{kaf.txt}", "\\begin{filecontents}: \\filecontents reads"},
       {"\\lowercase{\\begin{INPUT}{x}\\end{INPUT}}", "\\begin{INPUT}: \\input reads"},
       {"\\begin{itemize}\\item \\textit{Формула} \\letterspace\\end{itemize}", nullptr},
   };
