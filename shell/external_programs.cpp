@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/list_files.h"
+#include "toolkit/cp1251.h"
 #include "toolkit/errors.h"
 
 namespace shell {
@@ -160,14 +161,15 @@ StartResult StartSandboxed(Platform& platform, TexRuns& runs, const Path& start_
         r->End(document, number, program, ended_well);
       });
   // The scratch folder cannot hand its results back when the end is not told: nothing starts.
+  // A program that did not start has not failed on the document: nothing is noted of it.
   if (!result) {
-    runs.End(document, number, program, false);
+    runs.End(document, number, "", false);
     platform.ShowMessage(program + " was not started: this system cannot tell when it ends, "
                                    "and its results could not be brought back.");
     return StartResult::kNotFound;
   }
   if (*result == StartResult::kNotFound) {
-    runs.End(document, number, program, false);
+    runs.End(document, number, "", false);
     platform.ShowMessage(run.not_found);
   }
   return *result;
@@ -283,6 +285,21 @@ void Dvips(Platform& platform, TexRuns& runs, const Path& start_dir, const std::
                         failure_note](bool) mutable {
     StartDvipsNow(*p, *r, start_dir, name, status, std::move(then_well), failure_note);
   });
+}
+
+// How latex shows the text of a macro's argument it had read when the error came.
+constexpr std::string_view kArgument = "<argument> ";
+
+// The text of the argument latex had read, from FirstLatexError's text; empty when none.
+std::string ArgumentRead(const std::string& error) {
+  const std::size_t at = error.find("\n" + std::string(kArgument));
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + 1 + kArgument.size();
+  const std::size_t end = error.find('\n', begin);
+  std::string text = error.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  if (text.starts_with("...")) text.erase(0, 3);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
 // The number after "l." and the text latex had read of that line, from FirstLatexError's text.
@@ -403,8 +420,10 @@ std::optional<std::string> FirstLatexError(const std::filesystem::path& log_path
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i].starts_with("!")) continue;
     std::string error = lines[i];
-    // The line that shows where the error stands follows within a few lines of help text.
+    // The line that shows where the error stands follows within a few lines of help text;
+    // an error inside a macro's argument shows that argument's text read so far first.
     for (std::size_t j = i + 1; j < lines.size() && j <= i + 12; ++j) {
+      if (lines[j].starts_with(kArgument)) error += "\n" + lines[j];
       if (lines[j].starts_with("l.")) {
         error += "\n" + lines[j];
         break;
@@ -436,7 +455,9 @@ std::optional<std::string> SourceOfLatexError(const std::string& error,
                                               const std::vector<TextSource>& sources) {
   const auto where = ErrorLine(error);
   if (!where || sources.empty()) return std::nullopt;
-  const auto [line, read] = *where;
+  int line = where->first;
+  // The log was read as text; the document's lines are its own bytes.
+  const std::string read = toolkit::Utf8ToCp1251(where->second);
   // How far into its line latex had read: the log shows the line's start, or "..." and its
   // last characters read.
   std::size_t column = read.size();
@@ -445,6 +466,20 @@ std::optional<std::string> SourceOfLatexError(const std::string& error,
     if (read.starts_with("...")) {
       const std::size_t at = text.find(read.substr(3));
       column = at == std::string::npos ? text.size() : at + read.size() - 3;
+    }
+  }
+  // An error inside an argument (a ticket's or a set's box) is reported where the argument
+  // ends; the text read of the argument shows where it really stands.
+  if (const std::string argument = toolkit::Utf8ToCp1251(ArgumentRead(error)); !argument.empty()) {
+    const int last = std::min(line, static_cast<int>(document_lines.size()));
+    for (int l = last; l >= 1 && l > last - 400; --l) {
+      const std::string& text = document_lines[static_cast<std::size_t>(l) - 1];
+      const std::size_t at = (l == line ? text.substr(0, column) : text).rfind(argument);
+      if (at != std::string::npos) {
+        line = l;
+        column = at + argument.size();
+        break;
+      }
     }
   }
   const TextSource* found = nullptr;

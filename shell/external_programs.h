@@ -36,7 +36,9 @@ class TexRuns {
   /// Whether run number run is document's current run (not ended, not replaced).
   bool IsCurrent(const std::string& document, int run) const;
   /// Ends run number run of document when it is the document's current run: notes whether
-  /// latex failed on it, then calls the commands waiting for the document with well. Returns
+  /// latex failed on it (program ending in "latex"; an empty program notes nothing), then
+  /// calls the commands waiting for the document with well, one after another: once one has
+  /// started a program on the document, the rest wait for that one. Returns
   /// false, and does nothing, for a run that another has taken the place of.
   bool End(const std::string& document, int run, const std::string& program, bool well);
   /// The program at work on document; empty when none.

@@ -447,6 +447,9 @@ TEST(SourceOfLatexErrorTest, FindsTheStretchByLineAndTheTextRead) {
       {"! Extra }, or forgotten $.\nl.4 }}}}\\vfill\\eject{\\parbox{470pt}{", "header of ticket 2"},
       {"! Extra }, or forgotten $.\nl.4 ...eject{\\parbox{470pt}{", "header of ticket 2"},
       {"! Emergency stop.", std::nullopt},
+      // In a box's argument the error shows where the argument ends, and the text read of it.
+      {"! Undefined control sequence.\n<argument> ...Question 2. }B\nl.4 }", "question B"},
+      {"! Undefined control sequence.\n<argument> ...not in the document\nl.4 }", "ticket 1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(shell::SourceOfLatexError(c.error, lines, sources), c.source) << c.error;

@@ -196,12 +196,12 @@ TEST(TexSandboxErrorTest, ALatexFailureOnATicketNamesTheQuestion) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].find("! Undefined control sequence."), std::string::npos)
       << platform.messages[0];
-  // latex reads the ticket's box whole and reports the error where the box ends.
+  // latex reads the ticket's box whole and reports the error where the box ends; the text of
+  // the box it had read shows the question.
   EXPECT_NE(platform.messages[0].find(
-                "It comes from ticket 1, which holds question list 1 (menu \"Set 1\", ma1.txt), "
-                "line " + std::to_string(s->TicketQuestions1[1]) +
-                " (\"Закон Ома\") and question list 2 (menu \"Set 2\", ma2.txt), line " +
-                std::to_string(s->TicketQuestions2[1]) + " (\"Ряд \\undefinedcommand сходится\")."),
+                "It comes from question list 2 (menu \"Set 2\", ma2.txt), line " +
+                std::to_string(s->TicketQuestions2[1]) +
+                " (\"Ряд \\undefinedcommand сходится\"), in ticket 1."),
             std::string::npos)
       << platform.messages[0];
   shell::RunDvips(*s, platform, runs, dir.path());
