@@ -441,7 +441,12 @@ std::optional<std::string> FirstProgramError(const std::string& output) {
     if (end == std::string::npos) end = output.size();
     std::string line = output.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with("dvips: ") || line.find("Error: ") != std::string::npos ||
+    // dvips names itself as it was started, with or without its folder.
+    if (const std::size_t at = line.find("dvips: ");
+        at != std::string::npos && (at == 0 || line[at - 1] == '/')) {
+      return line.substr(at);
+    }
+    if (line.find("Error: ") != std::string::npos ||
         line.find("Unrecoverable error") != std::string::npos) {
       return line;
     }

@@ -216,7 +216,7 @@ TEST_F(ExternalProgramsTest, SuperPdfMakesNoPdfFromAFailedOrMissingDvips) {
   WriteBytes(platform.started[0].working_dir / "o12a7C.ps", "half a ps");
   platform.Finish(false,
                   "This is dvips(k) 2022.1\n' TeX output' -> o12a7C.ps\n"
-                  "dvips: ! Couldn't find header file: /etc/hostname\n"
+                  "/usr/bin/dvips: ! Couldn't find header file: /etc/hostname\n"
                   "Absolute and ../relative paths are denied in -R2 mode.\n");
   EXPECT_EQ(platform.started.size(), 1u);
   EXPECT_EQ(platform.messages,

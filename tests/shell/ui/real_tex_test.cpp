@@ -108,6 +108,25 @@ class RealTexTest : public QObject {
     QVERIFY2(inside.size() == 1 && inside[0].starts_with("latex made"), inside[0].c_str());
   }
 
+  // The Qt platform hands dvips's own words to its end: a refused \special is told with them.
+  void ADvipsFailureIsToldInDvipsOwnWords() {
+    if (QStandardPaths::findExecutable("dvips").isEmpty()) QSKIP("dvips is not installed");
+    TempDir dir;
+    const auto told = Typeset(dir.path(), "header", "Text\\special{header=/etc/passwd}");
+    QVERIFY2(told.size() == 1 && told[0].starts_with("latex made"), told[0].c_str());
+    SharedState s;
+    s.OutputName = "header";
+    RecordingQtPlatform platform;
+    shell::TexRuns runs;
+    shell::RunDvips(s, platform, runs, dir.path());
+    QVERIFY(QTest::qWaitFor([&] { return !platform.messages.empty(); }, 60000));
+    QVERIFY2(platform.messages[0] ==
+                 "dvips could not convert header.dvi: dvips: ! Couldn't find header file: "
+                 "/etc/passwd",
+             platform.messages[0].c_str());
+    QVERIFY(!std::filesystem::exists(dir.path() / "header.ps"));
+  }
+
   // A colloquium list with hostile questions, from a Start in the window through the real
   // latex, dvips and Ghostscript: the list check refuses it with the teacher's message; and
   // with the check left out, the programs' sandbox alone keeps every file of the start folder
