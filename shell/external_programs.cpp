@@ -147,8 +147,10 @@ StartResult StartSandboxed(Platform& platform, TexRuns& runs, const Path& start_
         bool ended_well = well;
         try {
           for (const std::string& name : report) scratch->CopyBack(name, start_dir);
+          // A program that ended well without its file (latex on a document without pages)
+          // made nothing that could be told as made.
           if (well) {
-            for (const std::string& name : made) scratch->CopyBack(name, start_dir);
+            for (const std::string& name : made) ended_well &= scratch->CopyBack(name, start_dir);
           }
         } catch (const toolkit::IoError& e) {
           p->ShowMessage(program + " ended, but its result did not reach the document's folder. " +

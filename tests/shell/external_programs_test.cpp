@@ -106,6 +106,8 @@ TEST_F(ExternalProgramsTest, EveryCommandLineAndItsNotFoundMessage) {
     Args args;
     std::string not_found;
     bool in_scratch;  // a TeX program runs in a scratch folder; a viewer in the start folder
+    const char* reads = "";
+    const char* makes = "";
   };
   const Case cases[] = {
       {"latex",
@@ -113,7 +115,9 @@ TEST_F(ExternalProgramsTest, EveryCommandLineAndItsNotFoundMessage) {
        "/opt/tex/bin/latex",
        {"-no-shell-escape", "-interaction=nonstopmode", "o12a7C"},
        "The programm  \n/opt/tex/bin/latex not found ",
-       true},
+       true,
+       "o12a7C.tex",
+       "o12a7C.dvi"},
       {"dvi viewer",
        [&] { shell::RunDviViewer(s, platform, dir.path()); },
        "/opt/tex/bin/xdvi",
@@ -125,14 +129,18 @@ TEST_F(ExternalProgramsTest, EveryCommandLineAndItsNotFoundMessage) {
        "dvips",
        {"-R2", "-t", "a4", "o12a7C"},
        "A conversion program  \n dvips was not found ",
-       true},
+       true,
+       "o12a7C.dvi",
+       "o12a7C.ps"},
       {"ghostscript",
        [&] { shell::RunGhostscript(platform, runs, dir.path(), s.OutputName); },
        "gs",
        {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sOutputFile=o12a7C.pdf",
         "-sPAPERSIZE=a4", "-c", "save", "pop", "-f", "o12a7C.ps"},
        "gs not found",
-       true},
+       true,
+       "o12a7C.ps",
+       "o12a7C.pdf"},
       {"ps viewer",
        [&] { shell::RunPsViewer(s, platform, dir.path()); },
        "/opt/my viewer/gv",
@@ -152,12 +160,13 @@ TEST_F(ExternalProgramsTest, EveryCommandLineAndItsNotFoundMessage) {
     EXPECT_EQ(platform.started[0].working_dir != dir.path(), c.in_scratch) << c.name;
     EXPECT_TRUE(platform.messages.empty()) << c.name;
     if (c.in_scratch) {
-      // What the program reads is copied in; its end gives nothing back here.
-      EXPECT_TRUE(std::filesystem::exists(platform.started[0].working_dir / c.args.back()) ||
-                  std::filesystem::exists(platform.started[0].working_dir / (c.args.back() + ".tex")) ||
-                  std::filesystem::exists(platform.started[0].working_dir / (c.args.back() + ".dvi")))
-          << c.name;
+      // What the program reads is copied in; what it makes comes back.
+      const std::filesystem::path scratch = platform.started[0].working_dir;
+      EXPECT_TRUE(std::filesystem::exists(scratch / c.reads)) << c.name;
+      WriteBytes(scratch / c.makes, "made");
       platform.Finish(true);
+      EXPECT_EQ(ReadBytes(dir.path() / c.makes), "made") << c.name;
+      EXPECT_TRUE(platform.messages.empty()) << c.name;
     }
 
     platform.missing_programs.insert(c.program);
@@ -284,6 +293,7 @@ TEST_F(ExternalProgramsTest, MenuCommandsWaitForTheRunOnTheirDocument) {
   platform.Finish(true);
   ASSERT_EQ(platform.started.size(), 4u);
   EXPECT_EQ(platform.started[3].program, "gs");
+  WriteBytes(platform.started[3].working_dir / "o12a7C.pdf", "pdf");
   platform.Finish(true);
   EXPECT_EQ(ReadBytes(dir.path() / "o12a7C.pdf"), "pdf");
   EXPECT_EQ(status.back(), "Ghostscript made o12a7C.pdf");
@@ -308,6 +318,19 @@ TEST_F(ExternalProgramsTest, PsAfterAFailedLatexNamesTheDocument) {
   shell::RunSuperPdf(s, platform, runs, dir.path());
   EXPECT_EQ(platform.messages.back(), reason + "; no PDF was made");
   EXPECT_EQ(platform.started.size(), 1u);
+}
+
+// latex that ends well without a .dvi (a document without pages) made nothing to be told as
+// made.
+TEST_F(ExternalProgramsTest, AWellEndWithoutItsFileIsNoSuccess) {
+  TempDir dir;
+  WriteBytes(dir.path() / "o12a7C.tex", "document");
+  std::vector<std::string> status;
+  shell::RunLatex(s, platform, runs, dir.path(), "/t", [&](const std::string& t) { status.push_back(t); });
+  platform.Finish(true);
+  EXPECT_EQ(status.back(), "latex failed on o12a7C.tex: see o12a7C.log");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].starts_with("latex could not typeset o12a7C.tex."));
 }
 
 // A Start while the latex of the same document still runs: the older run's end brings nothing
@@ -416,6 +439,7 @@ TEST_F(ExternalProgramsTest, MenuCommandsRemoveOnlyOutputsOlderThanTheirSource) 
                         [&](const std::string& t) { status.push_back(t); });
   EXPECT_FALSE(std::filesystem::exists(at("o12a7C.pdf")));
   EXPECT_TRUE(std::filesystem::exists(at("o12a7C.ps")));
+  WriteBytes(platform.started.back().working_dir / "o12a7C.pdf", "pdf");
   platform.Finish(true);
   EXPECT_EQ(status.back(), "Ghostscript made o12a7C.pdf");
   EXPECT_TRUE(platform.pending.empty());

@@ -353,6 +353,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.platform.started[3].program, std::string("gs"));
     QCOMPARE(h.platform.started[3].args.back(), name + ".ps");
     QCOMPARE(h.platform.started[3].args[4], "-sOutputFile=" + name + ".pdf");
+    testing_support::WriteBytes(h.platform.started[3].working_dir / (name + ".pdf"), "pdf");
     h.platform.Finish(true);  // "PDF"; "SuperPDF"'s dvips starts
     QCOMPARE(h.platform.started.size(), std::size_t{5});
     QCOMPARE(h.platform.started[4].program, std::string("dvips"));

@@ -79,7 +79,8 @@ class TeacherJobsTest : public QObject {
     QVERIFY(document.find("{\\bf Set 2}") != std::string::npos);
     QCOMPARE(Status(h), "Written vprA.tex in " + h.dir.path().string() +
                             ": 2 sets; latex is typesetting vprA.tex");
-    WriteBytes(h.dir.path() / "vprA.dvi", "dvi of the good list");
+    // latex makes the .dvi in its scratch folder, from where it comes back.
+    WriteBytes(h.platform.started[0].working_dir / "vprA.dvi", "dvi of the good list");
     WriteBytes(h.dir.path() / "vprA.pdf", "pdf of the good list");
     h.platform.Finish(true);
     QCOMPARE(Status(h), "latex made vprA.dvi in " + h.dir.path().string());
