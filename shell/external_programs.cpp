@@ -38,6 +38,10 @@ StartResult Start(Platform& platform, const std::string& program,
   return result;
 }
 
+// The viewers read the document in the start folder: through kpathsea (xdvi's figure
+// files) they too may open no file by an absolute or ../ path.
+const Env kViewerEnvironment = {{"openin_any", "p"}, {"openout_any", "p"}};
+
 void Tell(const StatusReport& status, const std::string& text) {
   if (status) status(text);
 }
@@ -545,7 +549,7 @@ StartResult RunLatex(const SharedState& s, Platform& platform, TexRuns& runs,
 
 StartResult RunDviViewer(const SharedState& s, Platform& platform,
                          const std::filesystem::path& start_dir) {
-  return Start(platform, s.LatexPath + "xdvi", {s.OutputName}, {}, start_dir,
+  return Start(platform, s.LatexPath + "xdvi", {s.OutputName}, kViewerEnvironment, start_dir,
                std::string("The programm ") + kLineBreak + s.LatexPath + " xdvi was not found ");
 }
 
@@ -575,7 +579,7 @@ void RunGhostscript(Platform& platform, TexRuns& runs, const std::filesystem::pa
 StartResult RunPsViewer(const SharedState& s, Platform& platform,
                         const std::filesystem::path& start_dir) {
   const std::string file = s.OutputName + ".ps";
-  return Start(platform, s.GsviewPath, {file}, {}, start_dir,
+  return Start(platform, s.GsviewPath, {file}, kViewerEnvironment, start_dir,
                " Not found " + s.GsviewPath + " " + file);
 }
 
