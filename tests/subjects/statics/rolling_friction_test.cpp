@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -544,7 +545,119 @@ std::array<int, 3> SplitSum(int sum) {
   return {p2, p3, sum - p2 - p3};
 }
 
+// What the figure draws: the rod (the thick line drawn first), the corner (the blue lines),
+// the pins (the red joint circle, the ground hinge and the cylinder's axis), the cylinder, and
+// the couple's arc (centre and radius: 8 for the "r"/"d" boxes, 12 for "vmomentp").
+struct DrawnFigure {
+  std::vector<std::array<double, 4>> rod, corner;
+  std::vector<Vec> pins;
+  Vec axis;
+  double radius = 0;
+  Vec couple;
+  double couple_radius = 0;
+  std::string couple_box;
+};
+
+std::vector<std::array<double, 4>> Segments(const std::string& text) {
+  static const std::regex seg(R"(\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  std::vector<std::array<double, 4>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), seg), e; m != e; ++m)
+    out.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+  return out;
+}
+
+std::string ReadDrawnFigure(const std::string& main, DrawnFigure& f) {
+  const std::size_t begin = main.find("\\spehh%"), blue = main.find("\\Blue{\\mt", begin);
+  const std::size_t blue_end = main.find("\\spe", blue), end = main.find("\\end{picture}", blue);
+  if (begin == std::string::npos || blue == std::string::npos || end == std::string::npos)
+    return "no figure";
+  f.rod = Segments(main.substr(begin, blue - begin));
+  f.corner = Segments(main.substr(blue, blue_end - blue));
+  if (f.rod.size() != 1 || f.corner.size() != 2) return "not one rod and a corner";
+  const std::string pic = main.substr(begin, end - begin);
+  static const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
+  static const std::regex hinge(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
+  static const std::regex couple(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\([a-z]moment[pm])\}\})");
+  for (std::sregex_iterator m(pic.begin(), pic.end(), circle), e; m != e; ++m) {
+    const Vec c{std::stod((*m)[1]), std::stod((*m)[2])};
+    const double d = std::stod((*m)[3]);
+    if (d == 3) {
+      f.pins.push_back(c);
+    } else {
+      f.axis = c, f.radius = d / 2;
+    }
+  }
+  for (std::sregex_iterator m(pic.begin(), pic.end(), hinge), e; m != e; ++m)
+    f.pins.push_back({std::stod((*m)[1]), std::stod((*m)[2])});
+  std::smatch m;
+  if (!std::regex_search(pic, m, couple)) return "no couple";
+  f.couple = {std::stod(m[1]), std::stod(m[2])};
+  f.couple_box = m[3];
+  f.couple_radius = f.couple_box == "vmomentp" ? 12 : 8;
+  if (f.radius == 0 || f.pins.size() != 3) return "not a cylinder and three pins";
+  return {};
+}
+
+double Distance(Vec p, const std::array<double, 4>& s) {
+  const double dx = s[2] - s[0], dy = s[3] - s[1];
+  const double t = std::clamp(((p.x - s[0]) * dx + (p.y - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - s[0] - t * dx, p.y - s[1] - t * dy);
+}
+
+enum class CoupleOn { kRod, kCorner, kCylinder, kUnclear };
+
+// The body a student takes the couple on: the cylinder when the arc stands round its axis;
+// else the one member that the arc's circle takes in, provided it takes in no pin (an arc round
+// a pin is read as acting on either body there) and stays off the cylinder.
+CoupleOn CoupleBody(const DrawnFigure& f) {
+  const double r = f.couple_radius;
+  const double from_axis = std::hypot(f.couple.x - f.axis.x, f.couple.y - f.axis.y);
+  if (from_axis < 1.5) return CoupleOn::kCylinder;
+  for (const Vec& pin : f.pins) {
+    if (std::hypot(f.couple.x - pin.x, f.couple.y - pin.y) < r + 1.5) return CoupleOn::kUnclear;
+  }
+  if (from_axis < f.radius + r) return CoupleOn::kUnclear;
+  const auto near = [&](const std::vector<std::array<double, 4>>& body) {
+    for (const auto& s : body) {
+      if (Distance(f.couple, s) < r) return true;
+    }
+    return false;
+  };
+  const bool rod = near(f.rod), corner = near(f.corner);
+  if (rod == corner) return CoupleOn::kUnclear;
+  return rod ? CoupleOn::kRod : CoupleOn::kCorner;
+}
+
 }  // namespace corner_check
+
+// Every family over its distinct parameter sets: the couple stands on the body whose
+// equilibrium the key puts it in (the scheme the limits check solves): round the cylinder's
+// axis, or on the one member that carries it, round no pin.
+TEST(CornerRodCylinderTest, TheCoupleIsDrawnOnTheBodyThatCarriesIt) {
+  using namespace corner_check;
+  long long checked = 0;
+  for (const auto& pt :
+       testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
+    const auto& p = pt.p;
+    const auto split = SplitSum(p[1]);
+    const auto t = RunCorner({p[0], split[0], split[1], split[2], 1, p[5], p[6]});
+    const std::string why = testing_support::Describe(pt);
+    DrawnFigure f;
+    const std::string read = ReadDrawnFigure(t.main, f);
+    ASSERT_EQ(read, "") << why << "\n" << t.main.substr(t.main.find("\\spehh%"), 900);
+    const Scheme k = DrawnScheme(p[0], p[5], p[6], p[1]);
+    // The first member is the rod in families 2 and 3, the corner in the others.
+    const bool rod_first = p[0] == 3 || p[0] == 4 || p[0] == 5 || p[0] == 6;
+    const CoupleOn want = k.couple_on == kCylinder                      ? CoupleOn::kCylinder
+                       : (k.couple_on == kFirst) == rod_first ? CoupleOn::kRod
+                                                                     : CoupleOn::kCorner;
+    ASSERT_EQ(static_cast<int>(CoupleBody(f)), static_cast<int>(want))
+        << why << " (0 rod, 1 corner, 2 cylinder, 3 unclear)\n"
+        << t.main.substr(t.main.find("\\spehh%"), 900);
+    ++checked;
+  }
+  EXPECT_TRUE(testing_support::SweepCovered(checked, 33280));
+}
 
 // Every family over its distinct parameter sets (P1, the sum P2 + P3 + P4, P6, P7): the
 // figure's dimension chains show the geometry the check assumes, and the three bodies balance
