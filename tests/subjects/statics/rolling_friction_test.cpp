@@ -204,8 +204,8 @@ bool Cross(const std::array<double, 4>& u, const std::array<double, 4>& v) {
 // What the statement and the equations assume, read off the figure: each cylinder rests on a
 // surface (its axis one radius from the nearest one, none nearer), the rod joining the axes
 // runs at the angle its arc names (the figure draws 30 degrees with slope 1/2 and 60 with
-// slope 2), and where the rod passes over a support it clears it. In schemes 6, 7 and 10 the
-// rod joins the axle ends in front of the block it crosses, as such figures draw it.
+// slope 2), and where the rod passes over a support it clears it. In schemes 6 and 7 the rod
+// joins the axle ends in front of the block it crosses, as such figures draw it.
 TEST(TwoCylinderFrictionTest, TheCylindersRestOnTheirSurfacesAndTheRodRunsAsDrawn) {
   constexpr double kR = 12;
   for (int scheme = 1; scheme <= 10; ++scheme) {
@@ -219,7 +219,7 @@ TEST(TwoCylinderFrictionTest, TheCylindersRestOnTheirSurfacesAndTheRodRunsAsDraw
     const double rod = std::atan2(b.axis[1].y - b.axis[0].y, b.axis[1].x - b.axis[0].x) * 180 /
                        std::numbers::pi;
     EXPECT_NEAR(rod, kDrawn[scheme - 1].a3, 9) << "scheme " << scheme;
-    if (scheme == 6 || scheme == 7 || scheme == 10) continue;
+    if (scheme == 6 || scheme == 7) continue;
     const double ux = std::cos(rod * std::numbers::pi / 180),
                  uy = std::sin(rod * std::numbers::pi / 180);
     const std::array<double, 4> between = {b.axis[0].x + kR * ux, b.axis[0].y + kR * uy,
