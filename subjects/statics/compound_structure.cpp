@@ -144,8 +144,9 @@ void DrawLetters(SharedState& s) {
 void WriteData(SharedState& s) {
   const int first = s.FrameHorizLen1 != 0 ? 1 : 2;  // AB is segment 1-2 or 2-3
   const auto length = [&s, first](int k) { return s.FrameSegmentLength[first + k]; };
-  // No line of the data breaks inside a formula: a quantity stays with its value.
-  WriteLine(s, "\\vskip2mm\\noindent\\parbox[b]{217pt}{\\small \\relpenalty=10000 ");
+  // No line of the data breaks inside a formula (a quantity stays with its value), and the
+  // lines keep their natural spaces.
+  WriteLine(s, "\\vskip2mm\\noindent\\parbox[b]{217pt}{\\small \\raggedright\\relpenalty=10000 ");
   WriteTextNumberLn(s, " $P=", s.ForceValue[1], "$~kN,");
   WriteTextNumberLn(s, "  $Q=", s.ForceValue[2], "$~kN,");
   if (s.Level != 1) {
