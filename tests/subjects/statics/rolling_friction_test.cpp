@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -628,6 +629,25 @@ CoupleOn CoupleBody(const DrawnFigure& f) {
   return rod ? CoupleOn::kRod : CoupleOn::kCorner;
 }
 
+// Runs `check` on every family over its distinct parameter sets (P1, the sum P2 + P3 + P4,
+// P6, P7) with the variant's texts, the scheme the figure draws and the set's description;
+// returns how many sets it ran.
+long long ForEachCornerSet(const std::function<void(const testing_support::SweepPoint&,
+                                                    const testing_support::RunTexts&,
+                                                    const Scheme&, const std::string&)>& check) {
+  long long checked = 0;
+  for (const auto& pt :
+       testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
+    const auto& p = pt.p;
+    const auto split = SplitSum(p[1]);
+    const auto t = RunCorner({p[0], split[0], split[1], split[2], 1, p[5], p[6]});
+    check(pt, t, DrawnScheme(p[0], p[5], p[6], p[1]), testing_support::Describe(pt));
+    ++checked;
+    if (::testing::Test::HasFatalFailure()) break;
+  }
+  return checked;
+}
+
 }  // namespace corner_check
 
 // Every family over its distinct parameter sets: the couple stands on the body whose
@@ -635,27 +655,22 @@ CoupleOn CoupleBody(const DrawnFigure& f) {
 // axis, or on the one member that carries it, round no pin.
 TEST(CornerRodCylinderTest, TheCoupleIsDrawnOnTheBodyThatCarriesIt) {
   using namespace corner_check;
-  long long checked = 0;
-  for (const auto& pt :
-       testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
-    const auto& p = pt.p;
-    const auto split = SplitSum(p[1]);
-    const auto t = RunCorner({p[0], split[0], split[1], split[2], 1, p[5], p[6]});
-    const std::string why = testing_support::Describe(pt);
+  const long long checked = ForEachCornerSet([](const testing_support::SweepPoint& pt,
+                                                const testing_support::RunTexts& t,
+                                                const Scheme& k, const std::string& why) {
     DrawnFigure f;
     const std::string read = ReadDrawnFigure(t.main, f);
     ASSERT_EQ(read, "") << why << "\n" << t.main.substr(t.main.find("\\spehh%"), 900);
-    const Scheme k = DrawnScheme(p[0], p[5], p[6], p[1]);
     // The first member is the rod in families 2 and 3, the corner in the others.
-    const bool rod_first = p[0] == 3 || p[0] == 4 || p[0] == 5 || p[0] == 6;
-    const CoupleOn want = k.couple_on == kCylinder                      ? CoupleOn::kCylinder
-                       : (k.couple_on == kFirst) == rod_first ? CoupleOn::kRod
-                                                                     : CoupleOn::kCorner;
+    const int p1 = pt.p[0];
+    const bool rod_first = p1 >= 3 && p1 <= 6;
+    const CoupleOn want = k.couple_on == kCylinder                 ? CoupleOn::kCylinder
+                          : (k.couple_on == kFirst) == rod_first ? CoupleOn::kRod
+                                                                 : CoupleOn::kCorner;
     ASSERT_EQ(static_cast<int>(CoupleBody(f)), static_cast<int>(want))
         << why << " (0 rod, 1 corner, 2 cylinder, 3 unclear)\n"
         << t.main.substr(t.main.find("\\spehh%"), 900);
-    ++checked;
-  }
+  });
   EXPECT_TRUE(testing_support::SweepCovered(checked, 33280));
 }
 
@@ -665,14 +680,9 @@ TEST(CornerRodCylinderTest, TheCoupleIsDrawnOnTheBodyThatCarriesIt) {
 // its drawn arrow; "$-\infty$" exactly where no lower limit exists.
 TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
   using namespace corner_check;
-  long long checked = 0;
-  for (const auto& pt :
-       testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
-    const auto& p = pt.p;
-    const auto split = SplitSum(p[1]);
-    const auto t = RunCorner({p[0], split[0], split[1], split[2], 1, p[5], p[6]});
-    const std::string why = testing_support::Describe(pt);
-    const Scheme k = DrawnScheme(p[0], p[5], p[6], p[1]);
+  const long long checked = ForEachCornerSet([](const testing_support::SweepPoint&,
+                                                const testing_support::RunTexts& t,
+                                                const Scheme& k, const std::string& why) {
     const auto chains = PrintedChains(t.main);
     for (int axis = 0; axis < 2; ++axis) {
       const auto want = ChainGaps(k.points, axis == 0);
@@ -699,7 +709,7 @@ TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
     ASSERT_EQ(cells.size(), 3u) << why << row;
     if (std::isnan(want[1])) {
       ADD_FAILURE() << why << " no couple balances the scheme";
-      continue;
+      return;
     }
     EXPECT_TRUE(std::isfinite(want[1])) << why << " no upper limit";
     EXPECT_NEAR(cells[2], want[1], Tolerance(row, 2)) << why << row;
@@ -709,8 +719,7 @@ TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
       EXPECT_EQ(row.find("infty"), std::string::npos) << why << row;
       EXPECT_NEAR(cells[1], want[0], Tolerance(row, 1)) << why << row;
     }
-    ++checked;
-  }
+  });
   EXPECT_TRUE(testing_support::SweepCovered(checked, 33280));
 }
 
