@@ -658,8 +658,9 @@ void BeginThreeForceTheoremProblem(SharedState& s) {
   WriteLine(s,
             "The body is in equilibrium under three forces, one of which is known body weight "
             "$G$ or external load $P$,");
-  WriteLine(s, " --- another reaction of the support at $ B $ (smooth support, support rod or "
-               "cord)");
+  WriteLine(s,
+            " --- another reaction of the support at $ B $ (smooth support, support rod or "
+            "cord)");
   WriteLine(s, " with a known direction, and a third fixed hinge --- reaction $A$.");
   WriteLine(s,
             " Using the theorem of the three forces to find the unknown reactions of the "

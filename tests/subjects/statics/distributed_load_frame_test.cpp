@@ -85,7 +85,6 @@ std::vector<Path> PathsIn(const std::string& m, std::size_t from, std::size_t to
   return out;
 }
 
-
 // The printed equation `eq` (its left side, "=0" dropped) with printed values put in for the
 // named unknowns; "" when it holds to the printed precision: coefficients within 0.01 (the
 // document's number format), values rounded to `cut`.
@@ -243,7 +242,8 @@ Checked CheckVariant(const testing_support::RunTexts& t) {
     std::array<double, 7> unit{};
     unit[static_cast<std::size_t>(present[static_cast<std::size_t>(j)])] = 1;
     const std::array<double, 4> rj = residual(unit);
-    for (int i = 0; i < 4; ++i) sys[i][j] = rj[static_cast<std::size_t>(i)] - r0[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4; ++i)
+      sys[i][j] = rj[static_cast<std::size_t>(i)] - r0[static_cast<std::size_t>(i)];
   }
   for (int i = 0; i < 4; ++i) sys[i][4] = -r0[static_cast<std::size_t>(i)];
   for (int c = 0; c < 4; ++c) {

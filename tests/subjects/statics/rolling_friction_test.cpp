@@ -560,7 +560,8 @@ struct DrawnFigure {
 };
 
 std::vector<std::array<double, 4>> Segments(const std::string& text) {
-  static const std::regex seg(R"(\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  static const std::regex seg(
+      R"(\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
   std::vector<std::array<double, 4>> out;
   for (std::sregex_iterator m(text.begin(), text.end(), seg), e; m != e; ++m)
     out.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
@@ -578,7 +579,8 @@ std::string ReadDrawnFigure(const std::string& main, DrawnFigure& f) {
   const std::string pic = main.substr(begin, end - begin);
   static const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
   static const std::regex hinge(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
-  static const std::regex couple(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\([a-z]moment[pm])\}\})");
+  static const std::regex couple(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\([a-z]moment[pm])\}\})");
   for (std::sregex_iterator m(pic.begin(), pic.end(), circle), e; m != e; ++m) {
     const Vec c{std::stod((*m)[1]), std::stod((*m)[2])};
     const double d = std::stod((*m)[3]);
@@ -601,7 +603,8 @@ std::string ReadDrawnFigure(const std::string& main, DrawnFigure& f) {
 
 double Distance(Vec p, const std::array<double, 4>& s) {
   const double dx = s[2] - s[0], dy = s[3] - s[1];
-  const double t = std::clamp(((p.x - s[0]) * dx + (p.y - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  const double t =
+      std::clamp(((p.x - s[0]) * dx + (p.y - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
   return std::hypot(p.x - s[0] - t * dx, p.y - s[1] - t * dy);
 }
 
@@ -632,9 +635,9 @@ CoupleOn CoupleBody(const DrawnFigure& f) {
 // Runs `check` on every family over its distinct parameter sets (P1, the sum P2 + P3 + P4,
 // P6, P7) with the variant's texts, the scheme the figure draws and the set's description;
 // returns how many sets it ran.
-long long ForEachCornerSet(const std::function<void(const testing_support::SweepPoint&,
-                                                    const testing_support::RunTexts&,
-                                                    const Scheme&, const std::string&)>& check) {
+long long ForEachCornerSet(
+    const std::function<void(const testing_support::SweepPoint&, const testing_support::RunTexts&,
+                             const Scheme&, const std::string&)>& check) {
   long long checked = 0;
   for (const auto& pt :
        testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
@@ -655,22 +658,22 @@ long long ForEachCornerSet(const std::function<void(const testing_support::Sweep
 // axis, or on the one member that carries it, round no pin.
 TEST(CornerRodCylinderTest, TheCoupleIsDrawnOnTheBodyThatCarriesIt) {
   using namespace corner_check;
-  const long long checked = ForEachCornerSet([](const testing_support::SweepPoint& pt,
-                                                const testing_support::RunTexts& t,
-                                                const Scheme& k, const std::string& why) {
-    DrawnFigure f;
-    const std::string read = ReadDrawnFigure(t.main, f);
-    ASSERT_EQ(read, "") << why << "\n" << t.main.substr(t.main.find("\\spehh%"), 900);
-    // The first member is the rod in families 2 and 3, the corner in the others.
-    const int p1 = pt.p[0];
-    const bool rod_first = p1 >= 3 && p1 <= 6;
-    const CoupleOn want = k.couple_on == kCylinder                 ? CoupleOn::kCylinder
-                          : (k.couple_on == kFirst) == rod_first ? CoupleOn::kRod
-                                                                 : CoupleOn::kCorner;
-    ASSERT_EQ(static_cast<int>(CoupleBody(f)), static_cast<int>(want))
-        << why << " (0 rod, 1 corner, 2 cylinder, 3 unclear)\n"
-        << t.main.substr(t.main.find("\\spehh%"), 900);
-  });
+  const long long checked =
+      ForEachCornerSet([](const testing_support::SweepPoint& pt, const testing_support::RunTexts& t,
+                          const Scheme& k, const std::string& why) {
+        DrawnFigure f;
+        const std::string read = ReadDrawnFigure(t.main, f);
+        ASSERT_EQ(read, "") << why << "\n" << t.main.substr(t.main.find("\\spehh%"), 900);
+        // The first member is the rod in families 2 and 3, the corner in the others.
+        const int p1 = pt.p[0];
+        const bool rod_first = p1 >= 3 && p1 <= 6;
+        const CoupleOn want = k.couple_on == kCylinder               ? CoupleOn::kCylinder
+                              : (k.couple_on == kFirst) == rod_first ? CoupleOn::kRod
+                                                                     : CoupleOn::kCorner;
+        ASSERT_EQ(static_cast<int>(CoupleBody(f)), static_cast<int>(want))
+            << why << " (0 rod, 1 corner, 2 cylinder, 3 unclear)\n"
+            << t.main.substr(t.main.find("\\spehh%"), 900);
+      });
   EXPECT_TRUE(testing_support::SweepCovered(checked, 33280));
 }
 
@@ -681,8 +684,8 @@ TEST(CornerRodCylinderTest, TheCoupleIsDrawnOnTheBodyThatCarriesIt) {
 TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
   using namespace corner_check;
   const long long checked = ForEachCornerSet([](const testing_support::SweepPoint&,
-                                                const testing_support::RunTexts& t,
-                                                const Scheme& k, const std::string& why) {
+                                                const testing_support::RunTexts& t, const Scheme& k,
+                                                const std::string& why) {
     const auto chains = PrintedChains(t.main);
     for (int axis = 0; axis < 2; ++axis) {
       const auto want = ChainGaps(k.points, axis == 0);

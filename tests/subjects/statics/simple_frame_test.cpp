@@ -223,7 +223,8 @@ std::string ReadFramePage(const std::string& m, FramePage& f) {
 
 double FromSegment(double px, double py, const std::array<double, 4>& s) {
   const double dx = s[2] - s[0], dy = s[3] - s[1];
-  const double t = std::clamp(((px - s[0]) * dx + (py - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  const double t =
+      std::clamp(((px - s[0]) * dx + (py - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
   return std::hypot(px - s[0] - t * dx, py - s[1] - t * dy);
 }
 
@@ -244,7 +245,8 @@ TEST(SimpleFrameTest, ForceLettersStandOffTheMembersAndPStopsShortOfTheDimension
       double nearest = 1e9;
       for (const auto& s : f.members) {
         for (double u : {0.0, 2.5, 5.0})
-          for (double v : {0.0, 2.5, 5.0}) nearest = std::min(nearest, FromSegment(g.lx + u, g.ly + v, s));
+          for (double v : {0.0, 2.5, 5.0})
+            nearest = std::min(nearest, FromSegment(g.lx + u, g.ly + v, s));
       }
       EXPECT_GT(nearest, 1.5) << where << ": the letter " << name << " on a member";
     }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
-#include <set>
 #include <iostream>
 #include <numbers>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,19 +138,23 @@ std::string ReadChainFigure(const std::string& main, ChainFigure& f) {
   const std::string pic = main.substr(begin, end - begin);
   const std::string num = "(-?[0-9.]+)";
   static const std::regex circle("\\\\put\\(" + num + "," + num + "\\)\\{\\\\circle\\{ 3\\}\\}");
-  static const std::regex hinge("\\\\put\\(" + num + "," + num + "\\)\\{\\\\usebox\\{\\\\(up)?hing\\}\\}");
-  static const std::regex link("\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num + "\\}\\{" +
-                               num + "\\}");
+  static const std::regex hinge("\\\\put\\(" + num + "," + num +
+                                "\\)\\{\\\\usebox\\{\\\\(up)?hing\\}\\}");
+  static const std::regex link("\\\\mt\\{" + num + "\\}\\{" + num + "\\}\\\\pp\\{" + num +
+                               "\\}\\{" + num + "\\}");
   static const std::regex vec("\\\\put\\(" + num + "," + num + "\\)\\{\\\\thicklines\\\\vector\\(" +
                               num + "," + num + "\\)\\{" + num + "\\}\\}\\}%\\s*\\\\put\\(" + num +
                               "," + num + "\\)\\{\\\\small \\\\Blue\\{\\$\\\\vec ([PQ]) \\$\\}\\}");
-  static const std::regex weight("\\\\put\\(" + num + "," + num + "\\)\\{\\\\usebox\\{\\\\weightP\\}\\}");
+  static const std::regex weight("\\\\put\\(" + num + "," + num +
+                                 "\\)\\{\\\\usebox\\{\\\\weightP\\}\\}");
   static const std::regex green("\\\\put\\(" + num + "," + num + "\\)\\{\\\\scriptsize ([123])\\}");
   static const std::regex data("\\$P\\$=([0-9]+)~kN, \\$Q\\$=([0-9]+)~kN\\.");
   using It = std::sregex_iterator;
-  for (It m(pic.begin(), pic.end(), circle); m != It(); ++m) f.points.push_back({Num((*m)[1]), Num((*m)[2])});
+  for (It m(pic.begin(), pic.end(), circle); m != It(); ++m)
+    f.points.push_back({Num((*m)[1]), Num((*m)[2])});
   f.joints = static_cast<int>(f.points.size());
-  for (It m(pic.begin(), pic.end(), hinge); m != It(); ++m) f.points.push_back({Num((*m)[1]), Num((*m)[2])});
+  for (It m(pic.begin(), pic.end(), hinge); m != It(); ++m)
+    f.points.push_back({Num((*m)[1]), Num((*m)[2])});
   if (f.joints != 2 || f.points.size() != 4) return "not two joints and two supports";
   const auto nearest = [&](Pt q) {
     int best = 0;
@@ -170,7 +174,7 @@ std::string ReadChainFigure(const std::string& main, ChainFigure& f) {
   for (It m(pic.begin(), pic.end(), green); m != It(); ++m) {
     // A \scriptsize digit is about 3.5 pt wide and 5 pt high above its base line.
     f.numbers[static_cast<std::size_t>(std::stoi((*m)[3]) - 1)] = {Num((*m)[1]) + 1.75,
-                                                                    Num((*m)[2]) + 2.5};
+                                                                   Num((*m)[2]) + 2.5};
   }
   const std::size_t alpha = pic.find("{$\\alpha$}");
   if (alpha == std::string::npos) return "no angle marked alpha";
@@ -217,8 +221,8 @@ double SegmentDistance(Pt q, Pt a, Pt b) {
 // figure prints their angles, all whole multiples of 15 degrees). Equilibrium of the two joints
 // gives the other two forces and T. The sought link lies along T: an end link on the way nearer
 // its drawn direction (its support stays on the side where it is drawn), the middle link with
-// its joints in their drawn order from left to right. The printed tg alpha, alpha and S1..S3 (tension positive, numbered as the figure
-// numbers the links) must be these.
+// its joints in their drawn order from left to right. The printed tg alpha, alpha and S1..S3
+// (tension positive, numbered as the figure numbers the links) must be these.
 std::string CheckChain(const VariantParams& p, int& verticals) {
   const auto t = RunOne(p);
   const std::string row = SingleRow(t.answers);
@@ -246,7 +250,8 @@ std::string CheckChain(const VariantParams& p, int& verticals) {
   std::vector<int> column_of(3, -1);
   for (int k = 0; k < 3; ++k) {
     const auto [i, j] = f.links[static_cast<std::size_t>(k)];
-    const Pt d = Minus(f.points[static_cast<std::size_t>(j)], f.points[static_cast<std::size_t>(i)]);
+    const Pt d =
+        Minus(f.points[static_cast<std::size_t>(j)], f.points[static_cast<std::size_t>(i)]);
     const double drawn = std::atan2(d.y, d.x);
     const double snapped = std::round(drawn / (std::numbers::pi / 12)) * (std::numbers::pi / 12);
     unit[static_cast<std::size_t>(k)] = {std::cos(snapped), std::sin(snapped)};
@@ -299,7 +304,8 @@ std::string CheckChain(const VariantParams& p, int& verticals) {
   const double sign = std::fabs(along) > 1e-6 ? (along > 0 ? 1 : -1) : (T.y * drawn.y > 0 ? 1 : -1);
   std::vector<double> S(3);
   for (int k = 0; k < 3; ++k) {
-    S[static_cast<std::size_t>(k)] = k == sought ? sign * size : x[column_of[static_cast<std::size_t>(k)]];
+    S[static_cast<std::size_t>(k)] =
+        k == sought ? sign * size : x[column_of[static_cast<std::size_t>(k)]];
   }
 
   // The printed numbers of the links: each green number nearest its own link.
@@ -332,8 +338,8 @@ std::string CheckChain(const VariantParams& p, int& verticals) {
     const double want = S[static_cast<std::size_t>(link_of_number[static_cast<std::size_t>(n)])];
     const double printed = cells[static_cast<std::size_t>(3 + n)];
     if (std::fabs(printed - want) > tol + 1e-5 * std::fabs(want)) {
-      return "S" + std::to_string(n + 1) + " = " + std::to_string(want) + " by the figure, printed " +
-             std::to_string(printed);
+      return "S" + std::to_string(n + 1) + " = " + std::to_string(want) +
+             " by the figure, printed " + std::to_string(printed);
     }
   }
   return {};
