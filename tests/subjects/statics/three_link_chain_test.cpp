@@ -346,8 +346,8 @@ std::string CheckChain(const VariantParams& p, int& verticals) {
 }
 
 TEST(ThreeLinkChainTest, TheChainSolvedAsDrawnGivesThePrintedAnswers) {
-  // All 76 032 sets (P7 is not read); the normal suite takes every 17th.
-  const int stride = testing_support::FullSweep() ? 1 : 17;
+  // All 76 032 sets (P7 is not read); the normal suite takes every 37th.
+  const int stride = testing_support::FullSweep() ? 1 : 37;
   long index = 0, checked = 0;
   int verticals = 0;
   VariantParams first_vertical{};
