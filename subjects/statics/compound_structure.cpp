@@ -144,7 +144,9 @@ void DrawLetters(SharedState& s) {
 void WriteData(SharedState& s) {
   const int first = s.FrameHorizLen1 != 0 ? 1 : 2;  // AB is segment 1-2 or 2-3
   const auto length = [&s, first](int k) { return s.FrameSegmentLength[first + k]; };
-  WriteLine(s, "\\vskip2mm\\noindent\\parbox[b]{217pt}{\\small ");
+  // No line of the data breaks inside a formula (a quantity stays with its value), and the
+  // lines keep their natural spaces.
+  WriteLine(s, "\\vskip2mm\\noindent\\parbox[b]{217pt}{\\small \\raggedright\\relpenalty=10000 ");
   WriteTextNumberLn(s, " $P=", s.ForceValue[1], "$~kN,");
   WriteTextNumberLn(s, "  $Q=", s.ForceValue[2], "$~kN,");
   if (s.Level != 1) {
@@ -165,7 +167,7 @@ void WriteData(SharedState& s) {
   } else {
     WriteTextNumberLn(s, "$CK=", s.ForceKDistance, "$~m.");
     if (s.P4 == 2) {
-      WriteTextNumberLn(s, " $LD=", s.SupportOffset, "$~m\\par }");
+      WriteTextNumberLn(s, " $LD=", s.SupportOffset, "$~m.\\par }");
     } else {
       WriteLine(s, "\\par }");
     }
@@ -215,7 +217,7 @@ void SolveCompoundStructure(SharedState& s, double x_l) {
         xa = -xe - s.NodeForceX[7] - p_h;
       }
       AnsWriteLine(s, n + "&" + Fixed(xa, 8, 3) + "&" + Fixed(ya, 8, 3) + "&" + Fixed(xe, 9, 3) +
-                          "&" + Fixed(ye, 8, 3) + kNoValueCell);
+                          "&" + Fixed(ye, 8, 3) + kNoValueCell + std::string(toolkit::kNoValue));
       break;
     case 2:
       Ans2WriteLine(s, n);
@@ -252,7 +254,8 @@ void SolveCompoundStructure(SharedState& s, double x_l) {
                          ";$  ");
       }
       AnsWrite(s, n + "&" + Fixed(xa, 8, 3) + "&" + Fixed(ya, 8, 3) + kNoValueCell +
-                      Fixed(ye, 8, 3) + "&" + Fixed(rod, 9, 3) + " & ");
+                      Fixed(ye, 8, 3) + "&" + Fixed(rod, 9, 3) + " & " +
+                      std::string(toolkit::kNoValue));
       break;
     default:
       Ans2Write(s, n + " & $");

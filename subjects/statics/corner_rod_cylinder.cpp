@@ -1,5 +1,6 @@
 #include "subjects/statics/corner_rod_cylinder.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -277,7 +278,15 @@ void DrawCornerFamily2(SharedState& s, const CornerData& d, int rho) {
   DrawCylinder(s, 4, rho, rho, 2 * rho);
   DrawThickRedForce(s, 1, 0, "$F$", d.F, X[5], Y[5], 15, 6, 2);
   DrawDimensionChains(s, 5, -10, -12, 1, s.Scale, s.Scale, 1);
-  const double xm = (X[2] + X[3]) / 2;
+  // The couple acts on the corner: its arc (radius 8) stands on the bar 2-3, in the middle of
+  // it, or where the cylinder reaches up to the bar, in the middle of the stretch between the
+  // pin and the place where the arc would meet the cylinder.
+  double xm = (X[2] + X[3]) / 2;
+  const double reach = rho + 9, rise = Y[2] - Y[4];
+  if (std::hypot(xm - X[4], rise) < reach) {
+    const double side = X[2] < X[4] ? -1 : 1;
+    xm = (X[2] + X[4] + side * std::sqrt(reach * reach - rise * rise)) / 2;
+  }
   PutBox(s, d.M_sense > 0 ? "rmomentp" : "rmomentm", xm, Y[2]);
   PutLabel(s, "$M$", xm + 7, Y[2] + 2);
 }
@@ -311,11 +320,12 @@ void DrawCornerFamily4(SharedState& s, const CornerData& d, int rho) {
   else
     DrawThickRedForce(s, -1, 0, "$F$", d.F, X[4] + 15, Y[4], 15, -4, 2);
   DrawDimensionChains(s, 5, -10, -20, 1, s.Scale, s.Scale, 1);
-  if (d.s1 == -1)
-    PutBox(s, "rmomentp", X[3] + 6, Y[5]);
-  else
-    PutBox(s, "rmomentm", X[3] - 18, Y[5]);
-  PutLabel(s, "$M$", X[3] - 12 * d.s1 + 2, Y[5] + 3);
+  // The couple acts on the rod: its arc (radius 8) stands in the middle of the rod's free
+  // stretch between the pin at the corner and the cylinder, round neither, and its letter in
+  // the arc's opening above.
+  const double xm = (X[3] + X[5] + d.s1 * rho) / 2;
+  PutBox(s, d.s1 == -1 ? "rmomentp" : "rmomentm", xm, Y[5]);
+  PutLabel(s, "$M$", xm - 3.5, Y[5] + 6);
 }
 
 void DrawCornerFamily5(SharedState& s, const CornerData& d, int rho) {

@@ -108,8 +108,9 @@ FrameVariant DeriveFrameVariant(int P1, int P2, int P3, int P4, int P5, int P6, 
   return v;
 }
 
-// The answer text of one reaction: fixed with three decimals in nine places, cut to eight.
-std::string AnswerText(double x) { return toolkit::FormatFixed(x, 9, 3).substr(0, 8); }
+// The answer text of one reaction: rounded to two decimals in eight places (a teacher marks by
+// the rounded value; cutting the third decimal off would print -50.28 for -50.2857).
+std::string AnswerText(double x) { return toolkit::FormatFixed(x, 8, 2); }
 
 // Reactions by case, with the second answers file's equations; returns the six answer texts
 // X_A, Y_A, Y_D, X_E, Y_E, M.

@@ -1,9 +1,13 @@
 #include "subjects/statics/simple_frame.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "figures/dimensions.h"
 #include "figures/forces.h"
@@ -181,15 +185,52 @@ void DrawSimpleFrame(SharedState& s, int scheme, const SimpleFrame& f) {
   const double sign_p = -f.e;
   const bool p_on_beam = scheme <= 6;
   const double px = p_on_beam ? X[5] : X[2];
-  const double py = p_on_beam ? Y[5] - 18 : Y[3] - 10 * (1 - t1);
+  double py = p_on_beam ? Y[5] - 18 : Y[3] - 10 * (1 - t1);
+  double p_length = p_on_beam ? 18 : 20;
+  // P points down (e > 0) from its joint; hanging under the lowest member it would run onto
+  // the dimension line under the frame: there it is shorter.
+  double lowest = Y[1];
+  for (int i = 2; i <= 5; ++i) lowest = std::min(lowest, Y[i]);
+  if (py < lowest - 1) {
+    py += p_length - 12;
+    p_length = 12;
+  }
   const int pox = p_on_beam ? -9 : 2;
   placed.Clear(px + pox, py + 5, figures::LabelWidth("$P$", 8), 7, 0);
   const int q = scheme == 4 || scheme == 10 ? 4 : 3;
-  // F's label goes beside its arrow's free end where below it would stand among the digits.
-  const bool low = Y[q] < 11;
   const double fx = f.f5 > 0 ? X[3] : X[3] - 18, fy = f.f5 > 0 ? Y[q] : Y[q] - 12;
-  const int fox = f.f5 > 0 ? (low ? -25 : -19) : (low ? -7 : 6);
-  const int foy = f.f5 > 0 ? (low ? -12 : -19) : (low ? 0 : -3);
+  // F's label by its arrow's free end: below it, or beside it where below it would stand
+  // among the digits under the frame, and in any case off the members.
+  const bool low = Y[q] < 11;
+  const auto off_members = [&](double lx, double ly) {
+    const int ends[3][2] = {{1, 2}, {2, 3}, {3, 4}};
+    for (const auto& e : ends) {
+      const double ax = X[e[0]], ay = Y[e[0]], bx = X[e[1]] - ax, by = Y[e[1]] - ay;
+      for (double u : {0.0, 2.5, 5.0}) {
+        for (double v : {0.0, 2.5, 5.0}) {
+          const double cx = lx + u - ax, cy = ly + v - ay;
+          const double len2 = bx * bx + by * by;
+          const double k = len2 == 0 ? 0 : std::clamp((cx * bx + cy * by) / len2, 0.0, 1.0);
+          if (std::hypot(cx - k * bx, cy - k * by) < 2.5) return false;
+        }
+      }
+    }
+    return ly >= -12;
+  };
+  using Offset = std::pair<int, int>;
+  const std::vector<Offset> tries =
+      f.f5 > 0 ? (low ? std::vector<Offset>{{-25, -12}, {-19, -19}, {-27, -18}, {-25, -5}}
+                      : std::vector<Offset>{{-19, -19}, {-25, -12}, {-27, -18}, {-25, -5}})
+               : (low ? std::vector<Offset>{{-7, 0}, {6, -3}, {-7, -7}, {-1, -10}}
+                      : std::vector<Offset>{{6, -3}, {-7, 0}, {-7, -7}, {-1, -10}});
+  Offset fo = tries.front();
+  for (const Offset& o : tries) {
+    if (off_members(fx + o.first, fy + o.second)) {
+      fo = o;
+      break;
+    }
+  }
+  const int fox = fo.first, foy = fo.second;
   placed.Clear(fx + fox, fy + foy, figures::LabelWidth("$F$", 8), 7, 0);
 
   PutBox(s, f.u > 0 ? "umomentp" : "umomentm", X[1], my);
@@ -221,7 +262,7 @@ void DrawSimpleFrame(SharedState& s, int scheme, const SimpleFrame& f) {
     default:
       break;
   }
-  DrawThickRedForce(s, 0, 1, "$P$", sign_p, px, py, p_on_beam ? 18 : 20, pox, 5);
+  DrawThickRedForce(s, 0, 1, "$P$", sign_p, px, py, p_length, pox, 5);
   if (q == 4) DrawNodeMarker(s, 4);
   if (f.f5 > 0) {
     DrawThickRedForce(s, -3, -2, "$F$", 1, fx, fy, 20, fox, foy);

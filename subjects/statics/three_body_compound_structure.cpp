@@ -462,8 +462,9 @@ void SolveThreeBodyStructure(SharedState& s) {
   toolkit::AnsWriteLine(s, "");
 }
 
-// The answer text of one reaction: fixed with four decimals in nine places, cut to eight.
-std::string AnswerText(double v) { return toolkit::FormatFixed(v, 9, 4).substr(0, 8); }
+// The answer text of one reaction: rounded to three decimals in eight places (not the fourth
+// decimal cut off, which a teacher marking by the rounded value would not expect).
+std::string AnswerText(double v) { return toolkit::FormatFixed(v, 8, 3); }
 
 std::array<std::string, 8> AnswerTexts(const SharedState& s) {
   const int P1 = s.P1, scheme = s.P4;

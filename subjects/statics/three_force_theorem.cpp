@@ -503,6 +503,14 @@ void SchemePlateOnWall(SharedState& s) {
   PutBlueLabel(s, "$M$", -10, L + 2);
 }
 
+// The second reaction as the answers print it: positive when the support pulls the body (a
+// rod in tension, a cord), negative when it pushes it. Its direction points into the body for
+// the smooth supports and the support rods; the cord's (scheme 15) runs from the body to the
+// wall, so there a positive value along it is a pull already.
+double SecondReactionPrinted(int scheme) {
+  return scheme == 15 ? SupportReaction : -SupportReaction;
+}
+
 void DrawAndSolveThreeForceScheme(SharedState& s, int scheme) {
   LoadFx = 0;
   LoadFy = 0;
@@ -552,7 +560,7 @@ void DrawAndSolveThreeForceScheme(SharedState& s, int scheme) {
   HingeReaction = toolkit::Hypot(HingeReactionX, HingeReactionY);
   AnsWrite(s, toolkit::FormatFixed(toolkit::PrintedVariantNumber(s), 2, 0) + "&$" +
                   toolkit::FormatFixed(HingeReaction, 9, 3) + "$&$" +
-                  toolkit::FormatFixed(-SupportReaction, 9, 3) + "$ ");
+                  toolkit::FormatFixed(SecondReactionPrinted(scheme), 9, 3) + "$ ");
 }
 
 void WriteSchemeData(SharedState& s, int scheme) {
@@ -629,10 +637,12 @@ void WriteSchemeData(SharedState& s, int scheme) {
                                             "$\\sqrt{3}AD{=}DC$"};
       WriteText(s, kSides[p4]);
       if (p4 == 2 || p4 == 3) {
-        WriteTextNumberLn(s, ", $\\sin\\alpha$=", std::sin(SchemeAngle), "");
+        WriteTextNumberLn(s, ", $\\sin\\alpha$=", std::sin(SchemeAngle), ".");
       } else {
-        WriteTextNumberLn(s, ", $\\alpha$=", AngleDegrees, "$^\\circ$");
+        WriteTextNumberLn(s, ", $\\alpha$=", AngleDegrees, "$^\\circ$.");
       }
+      // No hinge here: the plate leans on the smooth wall at B and hangs on the cord.
+      WriteLine(s, " Here $R_A$ is the wall's reaction at $B$ and $R_B$ the cord's force.");
       break;
     }
   }
@@ -648,11 +658,18 @@ void BeginThreeForceTheoremProblem(SharedState& s) {
   WriteLine(s,
             "The body is in equilibrium under three forces, one of which is known body weight "
             "$G$ or external load $P$,");
-  WriteLine(s, " --- another reaction of the support at $ B $ (smooth support or support rod)");
+  WriteLine(s,
+            " --- another reaction of the support at $ B $ (smooth support, support rod or "
+            "cord)");
   WriteLine(s, " with a known direction, and a third fixed hinge --- reaction $A$.");
   WriteLine(s,
             " Using the theorem of the three forces to find the unknown reactions of the "
             "supports (in kN). Dimensions are in cm.");
+  WriteLine(s,
+            " The answers give $R_A$, the magnitude of the third reaction, and $R_B$, the force "
+            "of the support of known direction on the body: positive when the support pulls the "
+            "body (a rod in tension, a cord), negative when it pushes it (a compressed rod, a "
+            "smooth support).");
   WriteBookReference(s, 26);
 }
 

@@ -1,5 +1,6 @@
 #include "subjects/statics/three_link_chain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -75,12 +76,19 @@ void PutP(structural::Mechanics& m, const ThreeLinkChainVariant& v) {
   }
 }
 
-// The direction of the sought link on the line at alpha (degrees) on the side its code
-// points to.
-double TurnLikeCode(double alpha, int code) {
-  if (code >= 6 && code <= 13) return alpha + 180;
-  if (code >= 14) return alpha + 360;
-  return alpha;
+// The direction (degrees, within 180 of `nominal`) of a sought end link on the line at alpha:
+// of the two ways along it the one nearer the drawn direction, so that the support stays on
+// the side where the figure draws it. A line square to the drawn link keeps the support above
+// or below the joint as drawn.
+double NearestToDrawn(double alpha, double nominal) {
+  double d = std::remainder(alpha - nominal, 360);  // -180..180
+  const double other = d > 0 ? d - 180 : d + 180;
+  if (std::fabs(std::fabs(d) - 90) < 1e-9) {
+    if (std::sin((nominal + other) * kRad) * std::sin(nominal * kRad) > 0) d = other;
+  } else if (std::fabs(other) < std::fabs(d)) {
+    d = other;
+  }
+  return nominal + d;
 }
 
 }  // namespace
@@ -171,9 +179,8 @@ ThreeLinkChainVariant DeriveThreeLinkChainVariant(structural::Mechanics& m, int 
     v.tg = num / den;
     v.alpha = std::atan(v.tg);
     const double alpha_deg = v.alpha * 57.29577951308232;
-    direction = v.sought == 2   ? alpha_deg
-                : v.sought == 1 ? TurnLikeCode(alpha_deg, v.c1)
-                                : TurnLikeCode(alpha_deg, v.c3);
+    // The middle link joins two free joints: joint 4 stays to the right of joint 2, as drawn.
+    direction = v.sought == 2 ? alpha_deg : NearestToDrawn(alpha_deg, nominal);
   }
   v.theta1 = v.sought == 1 ? direction : t1;
   v.theta2 = v.sought == 2 ? direction : v.theta0;
@@ -330,31 +337,51 @@ void WriteThreeLinkChainVariant(SharedState& s) {
   // A bar number beside a short link would stand on the angle at its end: it goes to the
   // link's other side, or else moves the least that clears the angle's value; where a short
   // link is hemmed in by the angle's value and the weight's letter, it slides along its link.
+  // A number also stands nearer its own link than any other and off every link, so that a
+  // steep end link beside the middle link does not lend its number to it.
+  const int link_ends[3][2] = {{1, 2}, {2, 4}, {3, 4}};
+  const auto from_link = [&](int k, double cx, double cy) {
+    const double ax = s.PointX[link_ends[k][0]], ay = s.PointY[link_ends[k][0]];
+    const double bx = s.PointX[link_ends[k][1]] - ax, by = s.PointY[link_ends[k][1]] - ay;
+    const double t = std::clamp(((cx - ax) * bx + (cy - ay) * by) / (bx * bx + by * by), 0.0, 1.0);
+    return std::hypot(cx - ax - t * bx, cy - ay - t * by);
+  };
   const auto put_number = [&](int i, int j, double dx, double dy, int number) {
     const double w = figures::LabelWidth("1", 8), h = 5;
+    const auto fits = [&](double px, double py) {
+      const double cx = px + w / 2, cy = py + h / 2, own = from_link(number - 1, cx, cy);
+      for (int k = 0; k < 3; ++k) {
+        if (k != number - 1 && (from_link(k, cx, cy) < 4.5 || from_link(k, cx, cy) < own + 1.5))
+          return false;
+      }
+      return placed.Clears(px, py, w, h + 2);
+    };
     const double mx = MidX(s, i, j), my = MidY(s, i, j);
     const double x = mx + dx, y = my + dy;
-    std::optional<std::pair<double, double>> found;
-    if (placed.Clears(x, y, w, h + 2)) found = std::pair{x, y};
+    bool found = false;
+    double fx = x, fy = y;
+    const auto take = [&](double px, double py) {
+      if (!found && fits(px, py)) found = true, fx = px, fy = py;
+    };
+    take(x, y);
     const double len = std::hypot(s.PointX[j] - s.PointX[i], s.PointY[j] - s.PointY[i]);
     const double ux = (s.PointX[j] - s.PointX[i]) / len, uy = (s.PointY[j] - s.PointY[i]) / len;
-    if (!found) {
-      // The label's centre mirrored in the link's line.
-      const double ox = dx + w / 2, oy = dy + h / 2, along = ox * ux + oy * uy;
-      const double fx = mx + 2 * along * ux - ox - w / 2, fy = my + 2 * along * uy - oy - h / 2;
-      if (placed.Clears(fx, fy, w, h + 2)) found = std::pair{fx, fy};
-    }
-    if (!found) found = placed.Find(x, y, w, h + 2);
-    // The label's centre 6 pt off the link at a fraction t of it, on either side.
-    for (double t : {0.35, 0.65, 0.25, 0.75}) {
-      for (double side : {1.0, -1.0}) {
-        const double cx = s.PointX[i] + t * (s.PointX[j] - s.PointX[i]) - side * 6 * uy;
-        const double cy = s.PointY[i] + t * (s.PointY[j] - s.PointY[i]) + side * 6 * ux;
-        if (!found && placed.Clears(cx - w / 2, cy - h / 2, w, h + 2))
-          found = std::pair{cx - w / 2, cy - h / 2};
+    // The label's centre mirrored in the link's line.
+    const double ox = dx + w / 2, oy = dy + h / 2, along = ox * ux + oy * uy;
+    take(mx + 2 * along * ux - ox - w / 2, my + 2 * along * uy - oy - h / 2);
+    const auto nearest_clear = placed.Find(x, y, w, h + 2);
+    if (nearest_clear) take(nearest_clear->first, nearest_clear->second);
+    // The label's centre 6 pt off the link (or farther) at a fraction t of it, on either side.
+    for (double off : {6.0, 8.0, 10.0}) {
+      for (double t : {0.35, 0.65, 0.25, 0.75, 0.5, 0.15, 0.85, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+        for (double side : {1.0, -1.0}) {
+          take(s.PointX[i] + t * (s.PointX[j] - s.PointX[i]) - side * off * uy - w / 2,
+               s.PointY[i] + t * (s.PointY[j] - s.PointY[i]) + side * off * ux - h / 2);
+        }
       }
     }
-    const auto [px, py] = placed.Clear(found ? found->first : x, found ? found->second : y, w, h + 2);
+    if (!found && nearest_clear) fx = nearest_clear->first, fy = nearest_clear->second;
+    const auto [px, py] = placed.Clear(fx, fy, w, h + 2);
     PutValueLabel(s, px, py, number);
   };
   double dx = 0, dy = 0;

@@ -185,11 +185,13 @@ void DrawTwoCylinderScheme(SharedState& s, const CylinderData& d) {
       last = 8;
       break;
     default: {  // 10
-      SetPoint(s, 3, 0, 0), SetPoint(s, 4, 4 * a, 4 * a), SetPoint(s, 5, 4 * a, 0);
-      SetPoint(s, 6, 9 * a, 2.5 * a), SetPoint(s, 7, 9 * a, 0);
+      // The first wedge ends below the rod (at 2.5a, where cylinder 1 touches its slope at
+      // 2a), so that the rod passes over it to cylinder 2 on the second wedge.
+      SetPoint(s, 3, 0, 0), SetPoint(s, 4, 2.5 * a, 2.5 * a), SetPoint(s, 5, 2.5 * a, 0);
+      SetPoint(s, 6, 4 * a, 0), SetPoint(s, 7, 9 * a, 2.5 * a), SetPoint(s, 8, 9 * a, 0);
       SetPoint(s, 1, 2 * a - 0.71 * r, 2 * a + 0.71 * r);
       SetPoint(s, 2, 2 * (Y[1] - c * r) + 4 * a - dd * r, Y[1]);
-      last = 7;
+      last = 8;
       break;
     }
   }
@@ -230,7 +232,8 @@ void DrawTwoCylinderScheme(SharedState& s, const CylinderData& d) {
   const int m = (d.scheme == 1 || d.scheme == 5)                    ? 4
                 : (d.scheme == 4 || d.scheme == 6 || d.scheme == 8) ? 5
                                                                     : -9;
-  PutLabel(s, "$M$", x1 + 1, y1 + m);
+  // On a 45-degree slope (schemes 2 and 10) the letter goes to the left, off the slope.
+  PutLabel(s, "$M$", x1 + (d.scheme == 2 || d.scheme == 10 ? -9 : 1), y1 + m);
   const std::string_view d60 = "$60^{\\circ}$", d45 = "$45^{\\circ}$", d30 = "$30^{\\circ}$";
   switch (d.scheme) {
     case 1: {

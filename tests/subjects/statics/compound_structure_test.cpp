@@ -130,6 +130,14 @@ TEST(CompoundStructureTest, ThePrintedReactionsHoldBothBodies) {
     DrawnStructure f = ReadStructure(t.main, point.level);
     const std::vector<double> c = AnswerCells(RowOf(t));
     ASSERT_EQ(c.size(), 7u) << where << "\n" << RowOf(t);
+    // Every cell prints a value or the dash: none is left blank.
+    for (const std::string& cell : statics_testing::RawCells(RowOf(t)))
+      ASSERT_NE(cell.find_first_not_of(" $\r\n"), std::string::npos) << where << "\n" << RowOf(t);
+    // The data: every sentence ends with its period, and no formula breaks across lines.
+    const std::size_t data = t.main.find("\\parbox[b]{217pt}{\\small ");
+    const std::string text = t.main.substr(data, t.main.find("\\par }", data) - data);
+    EXPECT_EQ(text.substr(text.find_last_not_of(" \r\n"), 1), ".") << where << "\n" << text;
+    EXPECT_NE(text.find("\\relpenalty=10000"), std::string::npos) << where;
     const auto v = [&c](int k) { return std::isnan(c[k]) ? 0.0 : c[k]; };
     const double xa = v(1), ya = v(2), xe = v(3), ye = v(4), rod = v(5), clamp = v(6);
     const int scheme = point.p[3];
@@ -205,26 +213,26 @@ TEST(CompoundStructureTest, GoldenLines) {
        {1, 1, 1, 1, 2, 1, 1},
        2,
        " $CN=2$~m, \r\n$CK=2$~m.\r\n\\par }\r\n",
-       " 4&  11.636&   8.554&   -8.502&  15.946 & --- & \r\n",
+       " 4&  11.636&   8.554&   -8.502&  15.946 & --- & ---\r\n",
        " 4\r\n& $3.46\\cdot X_A-7\\cdot Y_A+19.57=0; \\ \\ -2.54\\cdot X_A-16\\cdot Y_A+166.38=0. "
        "$  "},
       {"scheme 1, C at node 4: X_E, Y_E by Cramer",
        {9, 1, 1, 1, 2, 1, 1},
        2,
        " $CN=3$~m, \r\n $BK=3$~m. \r\n\\par }\r\n",
-       " 4& -13.864&   7.405&   10.730&  21.095 & --- & \r\n",
+       " 4& -13.864&   7.405&   10.730&  21.095 & --- & ---\r\n",
        " 4\r\n& $6\\cdot X_E-4\\cdot Y_E+20=0; \\ \\ 2.54\\cdot X_E+12\\cdot Y_E-280.36=0. $  "},
       {"scheme 2, C at node 3: the rod at LD",
        {1, 1, 1, 2, 2, 1, 1},
        2,
-       "$CK=2$~m.\r\n $LD=2$~m\\par }\r\n",
-       " 4&   4.134&   8.380 & --- &  -46.920&   87.040 & ",
+       "$CK=2$~m.\r\n $LD=2$~m.\\par }\r\n",
+       " 4&   4.134&   8.380 & --- &  -46.920&   87.040 & ---",
        " 4\r\n& $16\\cdot Y_E+14\\cdot S -467.84=0; \\ \\ 9\\cdot Y_E+7\\cdot S -187=0. $  "},
       {"scheme 2, C at node 4: the rod at LC, Y_A about L",
        {9, 1, 1, 2, 2, 1, 1},
        2,
        " $BK=3$~m. \r\n $LC=10$~m.\\par }\r\n",
-       " 4&  -4.134& -29.553 & --- &    7.750&   78.303 & ",
+       " 4&  -4.134& -29.553 & --- &    7.750&   78.303 & ---",
        " 4\r\n&$\r\n4\\cdot Y_E=15+16;$ $6\\cdot Y_A=6\\cdot Y_E+3.46\\cdot X_A-209.5;$  "},
       {"scheme 3, C at node 3: the clamp at E",
        {1, 1, 1, 3, 2, 1, 1},
@@ -242,7 +250,7 @@ TEST(CompoundStructureTest, GoldenLines) {
        {1, 1, 1, 1, 2, 1, 1},
        1,
        "  $Q=1$~kN,\r\n $\\alpha=60^\\circ,$ $\\beta=30^\\circ,$ \\\\ \r\n",
-       " 4&   2.986&   0.488&    0.148&   0.012 & --- & \r\n",
+       " 4&   2.986&   0.488&    0.148&   0.012 & --- & ---\r\n",
        " 4\r\n& $3.46\\cdot X_A-7\\cdot Y_A-6.93=0; \\ \\ -2.54\\cdot X_A-16\\cdot Y_A+15.38=0. $ "
        " "},
   };

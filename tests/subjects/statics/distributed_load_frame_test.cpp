@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,10 +85,9 @@ std::vector<Path> PathsIn(const std::string& m, std::size_t from, std::size_t to
   return out;
 }
 
-
 // The printed equation `eq` (its left side, "=0" dropped) with printed values put in for the
 // named unknowns; "" when it holds to the printed precision: coefficients within 0.01 (the
-// document's number format), values cut after `cut`.
+// document's number format), values rounded to `cut`.
 std::string EquationHolds(std::string eq, const std::vector<std::pair<std::string, double>>& vals,
                           double cut) {
   const auto with = [&](const std::vector<double>& v) {
@@ -222,7 +222,49 @@ Checked CheckVariant(const testing_support::RunTexts& t) {
     if (dot == std::string::npos || dot == 7) return {false, "answer text " + cell};
     cut = std::max(cut, std::pow(10.0, -static_cast<double>(7 - dot)));
   }
-  // Answers are cut, not rounded: allow one last digit per printed value and its arm.
+  // The reactions the figure and the data give, solved exactly (the four equations are
+  // linear in the four printed reactions): each printed value is one of these rounded to its
+  // last printed digit.
+  std::vector<int> present;
+  for (int k = 1; k <= 6; ++k)
+    if (!std::isnan(cells[k])) present.push_back(k);
+  if (present.size() != 4) return {false, "four reactions"};
+  const auto residual = [&](const std::array<double, 7>& r) {
+    const V2 ra{r[1], r[2]}, re{r[4], r[5]}, rd{0, r[3]};
+    const double ma = clamp_at_a ? r[6] : 0, me = clamp && !clamp_at_a ? r[6] : 0;
+    return std::array<double, 4>{Mom(C, K1, Q1) + Mom(C, A, ra) + ma,
+                                 Mom(C, O, Q2) + Mom(C, D, rd) + Mom(C, E, re) + me,
+                                 Q1.x + Q2.x + ra.x + re.x, Q1.y + Q2.y + ra.y + rd.y + re.y};
+  };
+  const std::array<double, 4> r0 = residual({});
+  double sys[4][5];
+  for (int j = 0; j < 4; ++j) {
+    std::array<double, 7> unit{};
+    unit[static_cast<std::size_t>(present[static_cast<std::size_t>(j)])] = 1;
+    const std::array<double, 4> rj = residual(unit);
+    for (int i = 0; i < 4; ++i)
+      sys[i][j] = rj[static_cast<std::size_t>(i)] - r0[static_cast<std::size_t>(i)];
+  }
+  for (int i = 0; i < 4; ++i) sys[i][4] = -r0[static_cast<std::size_t>(i)];
+  for (int c = 0; c < 4; ++c) {
+    int pivot = c;
+    for (int r = c + 1; r < 4; ++r)
+      if (std::fabs(sys[r][c]) > std::fabs(sys[pivot][c])) pivot = r;
+    if (std::fabs(sys[pivot][c]) < 1e-12) return {false, "a mechanism"};
+    std::swap(sys[c], sys[pivot]);
+    for (int r = 0; r < 4; ++r) {
+      if (r == c) continue;
+      const double f = sys[r][c] / sys[c][c];
+      for (int k = c; k < 5; ++k) sys[r][k] -= f * sys[c][k];
+    }
+  }
+  for (int j = 0; j < 4; ++j) {
+    const double exact = sys[j][4] / sys[j][j];
+    const double printed = cells[static_cast<std::size_t>(present[static_cast<std::size_t>(j)])];
+    if (std::fabs(printed - exact) > 0.5 * cut + 1e-6)
+      return {false, "reaction " + std::to_string(exact) + " printed " + std::to_string(printed)};
+  }
+  // Answers are rounded: allow half a last digit per printed value and its arm.
   const double tol1 = 1.1 * cut * (Len(A - C) * 2 + 1) + 1e-6;
   const double tol2 = 1.1 * cut * (Len(D - C) + Len(E - C) * 2 + 1) + 1e-6;
   if (std::fabs(body1) > tol1) return {false, "body ABC moment " + std::to_string(body1)};
@@ -321,22 +363,22 @@ TEST(DistributedLoadFrameTest, GoldenLines) {
        "\\hfill\\parbox[b]{172pt}{\\small\\begin{tabular}{ll}\r\n$ q_1=14$~kN/m,& \r\n $R=6$~m, "
        "\\\\\r\n $q_2=5$~kN/m, & \r\n  $AB=6$~m,\\\\ \r\n  $BC=9$~m, & \r\n $CK=\\pi R/6$~m,\\\\ "
        "\r\n$DE=5$~m.\\\\ \r\n\\end{tabular}\\par\\rule{0pt}{15pt}}\\vskip3mm\r\n",
-       "$ 1$&$  -46.01$&$   16.19$&$    5.06$&$  -  $&$   -6.25$&$  -  $ ",
+       "$ 1$&$  -46.02$&$   16.19$&$    5.06$&$  -  $&$   -6.25$&$  -  $ ",
        " 1& $8.8\\cdot Y_E+13.8\\cdot Y_D-14.83=0; \\ \\ Y_E+6\\cdot Y_D-24.12=0. $  "},
       {"P5 = 7: case B, the whole arc loaded, BC paired with DE",
        {1, 1, 1, 1, 7, 5, 1},
        "  $BC=9$~m, & \r\n$DE=5$~m.\\\\ \r\n\\end{tabular}",
-       "$ 1$&$   42.00$&$  330.00$&$  -  $&$  -  $&$ -396.00$&$ 3217.09$ ",
+       "$ 1$&$   42.00$&$  330.00$&$  -  $&$  -  $&$ -396.00$&$ 3217.10$ ",
        " 1& $Y_E=-396/(1)$, $M_A=-217.42-48-8.8\\cdot Y_E$"},
       {"P5 = 8: case C, clamp at E",
        {1, 1, 1, 1, 8, 5, 1},
        "  $BC=9$~m, & \r\n$DE=5$~m.\\\\ \r\n\\end{tabular}",
-       "$ 1$&$  -  $&$  -22.90$&$  -  $&$   51.00$&$  -49.09$&$  -76.90$ ",
+       "$ 1$&$  -  $&$  -22.90$&$  -  $&$   51.00$&$  -49.10$&$  -76.90$ ",
        " 1& $Y_A=178.5/(-7.8)$, $M_E=72+52.5+8.8\\cdot Y_A$"},
       {"case A2 with a zero coefficient",
        {2, 2, 2, 1, 2, 3, 4},
        " $CK=\\pi R/6$~m,\\\\ \r\n",
-       "$ 1$&$  -28.56$&$  -33.80$&$  -  $&$   10.56$&$   -9.51$&$  -  $ ",
+       "$ 1$&$  -28.57$&$  -33.80$&$  -  $&$   10.57$&$   -9.52$&$  -  $ ",
        " 1& $-22.93\\cdot Y_A-775.07=0; \\ \\ 4\\cdot X_A-13.93\\cdot Y_A-356.57=0. $  "},
   };
   for (const Case& c : cases) {
@@ -370,7 +412,7 @@ TEST(DistributedLoadFrameTest, CommentShowsTheLoopIndexAndRowsThePrintedNumber) 
                                                     WriteDistributedLoadFrameVariant, set);
     EXPECT_NE(t.main.find("%%%%%%%%%%%%%%%%   Вариант  5%\r\n\\vskip8pt\r\n"), std::string::npos);
     const std::string last = std::to_string(first + 4);
-    EXPECT_NE(t.answers.find("\\\\$" + last + "$&$  -46.01$"), std::string::npos) << t.answers;
+    EXPECT_NE(t.answers.find("\\\\$" + last + "$&$  -46.02$"), std::string::npos) << t.answers;
     EXPECT_NE(t.second_answers.find(last + "& $8.8"), std::string::npos) << t.second_answers;
   }
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -203,8 +205,8 @@ bool Cross(const std::array<double, 4>& u, const std::array<double, 4>& v) {
 // What the statement and the equations assume, read off the figure: each cylinder rests on a
 // surface (its axis one radius from the nearest one, none nearer), the rod joining the axes
 // runs at the angle its arc names (the figure draws 30 degrees with slope 1/2 and 60 with
-// slope 2), and where the rod passes over a support it clears it. In schemes 6, 7 and 10 the
-// rod joins the axle ends in front of the block it crosses, as such figures draw it.
+// slope 2), and where the rod passes over a support it clears it. In schemes 6 and 7 the rod
+// joins the axle ends in front of the block it crosses, as such figures draw it.
 TEST(TwoCylinderFrictionTest, TheCylindersRestOnTheirSurfacesAndTheRodRunsAsDrawn) {
   constexpr double kR = 12;
   for (int scheme = 1; scheme <= 10; ++scheme) {
@@ -218,7 +220,7 @@ TEST(TwoCylinderFrictionTest, TheCylindersRestOnTheirSurfacesAndTheRodRunsAsDraw
     const double rod = std::atan2(b.axis[1].y - b.axis[0].y, b.axis[1].x - b.axis[0].x) * 180 /
                        std::numbers::pi;
     EXPECT_NEAR(rod, kDrawn[scheme - 1].a3, 9) << "scheme " << scheme;
-    if (scheme == 6 || scheme == 7 || scheme == 10) continue;
+    if (scheme == 6 || scheme == 7) continue;
     const double ux = std::cos(rod * std::numbers::pi / 180),
                  uy = std::sin(rod * std::numbers::pi / 180);
     const std::array<double, 4> between = {b.axis[0].x + kR * ux, b.axis[0].y + kR * uy,
@@ -544,7 +546,136 @@ std::array<int, 3> SplitSum(int sum) {
   return {p2, p3, sum - p2 - p3};
 }
 
+// What the figure draws: the rod (the thick line drawn first), the corner (the blue lines),
+// the pins (the red joint circle, the ground hinge and the cylinder's axis), the cylinder, and
+// the couple's arc (centre and radius: 8 for the "r"/"d" boxes, 12 for "vmomentp").
+struct DrawnFigure {
+  std::vector<std::array<double, 4>> rod, corner;
+  std::vector<Vec> pins;
+  Vec axis;
+  double radius = 0;
+  Vec couple;
+  double couple_radius = 0;
+  std::string couple_box;
+};
+
+std::vector<std::array<double, 4>> Segments(const std::string& text) {
+  static const std::regex seg(
+      R"(\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  std::vector<std::array<double, 4>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), seg), e; m != e; ++m)
+    out.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+  return out;
+}
+
+std::string ReadDrawnFigure(const std::string& main, DrawnFigure& f) {
+  const std::size_t begin = main.find("\\spehh%"), blue = main.find("\\Blue{\\mt", begin);
+  const std::size_t blue_end = main.find("\\spe", blue), end = main.find("\\end{picture}", blue);
+  if (begin == std::string::npos || blue == std::string::npos || end == std::string::npos)
+    return "no figure";
+  f.rod = Segments(main.substr(begin, blue - begin));
+  f.corner = Segments(main.substr(blue, blue_end - blue));
+  if (f.rod.size() != 1 || f.corner.size() != 2) return "not one rod and a corner";
+  const std::string pic = main.substr(begin, end - begin);
+  static const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
+  static const std::regex hinge(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
+  static const std::regex couple(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\([a-z]moment[pm])\}\})");
+  for (std::sregex_iterator m(pic.begin(), pic.end(), circle), e; m != e; ++m) {
+    const Vec c{std::stod((*m)[1]), std::stod((*m)[2])};
+    const double d = std::stod((*m)[3]);
+    if (d == 3) {
+      f.pins.push_back(c);
+    } else {
+      f.axis = c, f.radius = d / 2;
+    }
+  }
+  for (std::sregex_iterator m(pic.begin(), pic.end(), hinge), e; m != e; ++m)
+    f.pins.push_back({std::stod((*m)[1]), std::stod((*m)[2])});
+  std::smatch m;
+  if (!std::regex_search(pic, m, couple)) return "no couple";
+  f.couple = {std::stod(m[1]), std::stod(m[2])};
+  f.couple_box = m[3];
+  f.couple_radius = f.couple_box == "vmomentp" ? 12 : 8;
+  if (f.radius == 0 || f.pins.size() != 3) return "not a cylinder and three pins";
+  return {};
+}
+
+double Distance(Vec p, const std::array<double, 4>& s) {
+  const double dx = s[2] - s[0], dy = s[3] - s[1];
+  const double t =
+      std::clamp(((p.x - s[0]) * dx + (p.y - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - s[0] - t * dx, p.y - s[1] - t * dy);
+}
+
+enum class CoupleOn { kRod, kCorner, kCylinder, kUnclear };
+
+// The body a student takes the couple on: the cylinder when the arc stands round its axis;
+// else the one member that the arc's circle takes in, provided it takes in no pin (an arc round
+// a pin is read as acting on either body there) and stays off the cylinder.
+CoupleOn CoupleBody(const DrawnFigure& f) {
+  const double r = f.couple_radius;
+  const double from_axis = std::hypot(f.couple.x - f.axis.x, f.couple.y - f.axis.y);
+  if (from_axis < 1.5) return CoupleOn::kCylinder;
+  for (const Vec& pin : f.pins) {
+    if (std::hypot(f.couple.x - pin.x, f.couple.y - pin.y) < r + 1.5) return CoupleOn::kUnclear;
+  }
+  if (from_axis < f.radius + r) return CoupleOn::kUnclear;
+  const auto near = [&](const std::vector<std::array<double, 4>>& body) {
+    for (const auto& s : body) {
+      if (Distance(f.couple, s) < r) return true;
+    }
+    return false;
+  };
+  const bool rod = near(f.rod), corner = near(f.corner);
+  if (rod == corner) return CoupleOn::kUnclear;
+  return rod ? CoupleOn::kRod : CoupleOn::kCorner;
+}
+
+// Runs `check` on every family over its distinct parameter sets (P1, the sum P2 + P3 + P4,
+// P6, P7) with the variant's texts, the scheme the figure draws and the set's description;
+// returns how many sets it ran.
+long long ForEachCornerSet(
+    const std::function<void(const testing_support::SweepPoint&, const testing_support::RunTexts&,
+                             const Scheme&, const std::string&)>& check) {
+  long long checked = 0;
+  for (const auto& pt :
+       testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
+    const auto& p = pt.p;
+    const auto split = SplitSum(p[1]);
+    const auto t = RunCorner({p[0], split[0], split[1], split[2], 1, p[5], p[6]});
+    check(pt, t, DrawnScheme(p[0], p[5], p[6], p[1]), testing_support::Describe(pt));
+    ++checked;
+    if (::testing::Test::HasFatalFailure()) break;
+  }
+  return checked;
+}
+
 }  // namespace corner_check
+
+// Every family over its distinct parameter sets: the couple stands on the body whose
+// equilibrium the key puts it in (the scheme the limits check solves): round the cylinder's
+// axis, or on the one member that carries it, round no pin.
+TEST(CornerRodCylinderTest, TheCoupleIsDrawnOnTheBodyThatCarriesIt) {
+  using namespace corner_check;
+  const long long checked =
+      ForEachCornerSet([](const testing_support::SweepPoint& pt, const testing_support::RunTexts& t,
+                          const Scheme& k, const std::string& why) {
+        DrawnFigure f;
+        const std::string read = ReadDrawnFigure(t.main, f);
+        ASSERT_EQ(read, "") << why << "\n" << t.main.substr(t.main.find("\\spehh%"), 900);
+        // The first member is the rod in families 2 and 3, the corner in the others.
+        const int p1 = pt.p[0];
+        const bool rod_first = p1 >= 3 && p1 <= 6;
+        const CoupleOn want = k.couple_on == kCylinder               ? CoupleOn::kCylinder
+                              : (k.couple_on == kFirst) == rod_first ? CoupleOn::kRod
+                                                                     : CoupleOn::kCorner;
+        ASSERT_EQ(static_cast<int>(CoupleBody(f)), static_cast<int>(want))
+            << why << " (0 rod, 1 corner, 2 cylinder, 3 unclear)\n"
+            << t.main.substr(t.main.find("\\spehh%"), 900);
+      });
+  EXPECT_TRUE(testing_support::SweepCovered(checked, 33280));
+}
 
 // Every family over its distinct parameter sets (P1, the sum P2 + P3 + P4, P6, P7): the
 // figure's dimension chains show the geometry the check assumes, and the three bodies balance
@@ -552,14 +683,9 @@ std::array<int, 3> SplitSum(int sum) {
 // its drawn arrow; "$-\infty$" exactly where no lower limit exists.
 TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
   using namespace corner_check;
-  long long checked = 0;
-  for (const auto& pt :
-       testing_support::SweepPoints({1, 3, 1, 1, 1, 1, 1}, {10, 15, 1, 1, 1, 16, 16}, 4000, 1, 1)) {
-    const auto& p = pt.p;
-    const auto split = SplitSum(p[1]);
-    const auto t = RunCorner({p[0], split[0], split[1], split[2], 1, p[5], p[6]});
-    const std::string why = testing_support::Describe(pt);
-    const Scheme k = DrawnScheme(p[0], p[5], p[6], p[1]);
+  const long long checked = ForEachCornerSet([](const testing_support::SweepPoint&,
+                                                const testing_support::RunTexts& t, const Scheme& k,
+                                                const std::string& why) {
     const auto chains = PrintedChains(t.main);
     for (int axis = 0; axis < 2; ++axis) {
       const auto want = ChainGaps(k.points, axis == 0);
@@ -586,7 +712,7 @@ TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
     ASSERT_EQ(cells.size(), 3u) << why << row;
     if (std::isnan(want[1])) {
       ADD_FAILURE() << why << " no couple balances the scheme";
-      continue;
+      return;
     }
     EXPECT_TRUE(std::isfinite(want[1])) << why << " no upper limit";
     EXPECT_NEAR(cells[2], want[1], Tolerance(row, 2)) << why << row;
@@ -596,8 +722,7 @@ TEST(CornerRodCylinderTest, EveryFamilyBalancesAtItsPrintedLimits) {
       EXPECT_EQ(row.find("infty"), std::string::npos) << why << row;
       EXPECT_NEAR(cells[1], want[0], Tolerance(row, 1)) << why << row;
     }
-    ++checked;
-  }
+  });
   EXPECT_TRUE(testing_support::SweepCovered(checked, 33280));
 }
 

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "subjects/statics/text_reading.h"
+#include "tests/support/picture_reader.h"
 #include "tests/support/run_harness.h"
 #include "tests/support/sweep.h"
 
@@ -163,6 +168,92 @@ TEST(SimpleFrameTest, ThePrintedReactionsHoldTheFrame) {
       EXPECT_FALSE(divides) << f << " " << where;
     }
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace statics
+
+namespace statics {
+namespace {
+
+// The figure as printed: the members (the thick path after "\spehh"), the horizontal
+// dimension line, and each force's arrow (start, direction, length) with its label's place.
+struct FramePage {
+  std::vector<std::array<double, 4>> members;
+  double chain_y = 0;
+  struct Force {
+    double x = 0, y = 0, dx = 0, dy = 0, len = 0, lx = 0, ly = 0;
+  };
+  std::map<std::string, Force> forces;
+};
+
+std::string ReadFramePage(const std::string& m, FramePage& f) {
+  const std::size_t begin = m.find("\\spehh%"), spe = m.find("\\spe%", begin);
+  if (begin == std::string::npos || spe == std::string::npos) return "no members";
+  static const std::regex step(R"(\\(mt|pp)\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  const std::string path = m.substr(begin, spe - begin);
+  double x = 0, y = 0;
+  for (std::sregex_iterator i(path.begin(), path.end(), step), e; i != e; ++i) {
+    const double nx = std::stod((*i)[2]), ny = std::stod((*i)[3]);
+    if ((*i)[1] == "pp") f.members.push_back({x, y, nx, ny});
+    x = nx, y = ny;
+  }
+  std::size_t at = m.find("%RAZMeR%begin%");
+  if (at == std::string::npos) return "no dimension line";
+  NumberAfter(m, "\\mt{", at);
+  f.chain_y = NumberAfter(m, "}{", at);
+  static const std::regex force(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\vector\((-?[0-9]+),(-?[0-9]+)\)\{([0-9.]+)\}\}\s*\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\scriptsize \\Brown\{\$([PF])\$\}\})");
+  const std::size_t picture = testing_support::FindPictureAtLeast(m, 50);
+  const std::string pic = m.substr(picture, m.find("\\end{picture}", picture) - picture);
+  for (std::sregex_iterator i(pic.begin(), pic.end(), force), e; i != e; ++i) {
+    FramePage::Force g;
+    g.x = std::stod((*i)[1]), g.y = std::stod((*i)[2]);
+    const double a = std::stod((*i)[3]), b = std::stod((*i)[4]);
+    g.dx = a / std::hypot(a, b), g.dy = b / std::hypot(a, b);
+    // \vector's length is its horizontal extent, or the vertical one for a vertical arrow.
+    g.len = std::stod((*i)[5]) / (a != 0 ? std::fabs(g.dx) : 1);
+    g.lx = std::stod((*i)[6]), g.ly = std::stod((*i)[7]);
+    f.forces[(*i)[8]] = g;
+  }
+  if (f.forces.size() != 2) return "not the arrows of P and F";
+  return {};
+}
+
+double FromSegment(double px, double py, const std::array<double, 4>& s) {
+  const double dx = s[2] - s[0], dy = s[3] - s[1];
+  const double t =
+      std::clamp(((px - s[0]) * dx + (py - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(px - s[0] - t * dx, py - s[1] - t * dy);
+}
+
+// Over every parameter set: the letters of F and P stand off the members (a scriptsize
+// letter's box, 5 x 5 pt from its reference point, keeps 1 pt from the thick lines), and P's
+// arrow ends clear of the dimension line under the frame, its letter clear of the line's
+// digits.
+TEST(SimpleFrameTest, ForceLettersStandOffTheMembersAndPStopsShortOfTheDimensionLine) {
+  const auto points =
+      testing_support::SweepPoints({1, 1, 1, 1, 1, 1, 1}, {10, 8, 3, 3, 3, 3, 3}, 3000, 1, 1);
+  for (const auto& point : points) {
+    const auto t = RunOne(point.p);
+    const std::string where = testing_support::Describe(point);
+    FramePage f;
+    const std::string read = ReadFramePage(t.main, f);
+    ASSERT_EQ(read, "") << where;
+    for (const auto& [name, g] : f.forces) {
+      double nearest = 1e9;
+      for (const auto& s : f.members) {
+        for (double u : {0.0, 2.5, 5.0})
+          for (double v : {0.0, 2.5, 5.0})
+            nearest = std::min(nearest, FromSegment(g.lx + u, g.ly + v, s));
+      }
+      EXPECT_GT(nearest, 1.5) << where << ": the letter " << name << " on a member";
+    }
+    const FramePage::Force& p = f.forces["P"];
+    const double low = std::min(p.y, p.y + p.dy * p.len);
+    EXPECT_GT(low, f.chain_y + 4) << where << ": P's arrow runs onto the dimension line";
+    EXPECT_GT(p.ly, f.chain_y + 8) << where << ": P's letter among the dimension digits";
   }
 }
 

@@ -26,6 +26,19 @@ inline double NumberAfter(std::string_view text, std::string_view key) {
   return NumberAfter(text, key, from);
 }
 
+/// The cells of an answers row as printed: the text between "&"s (and before the first).
+inline std::vector<std::string> RawCells(std::string_view row) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = row.find('&', start);
+    cells.emplace_back(row.substr(start, end == std::string_view::npos ? row.npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return cells;
+}
+
 /// The numbers of an answers row: every cell between "&" (and the text before the first),
 /// stripped of "$" and blanks; a cell without a number ("---", "-") reads as NaN.
 inline std::vector<double> AnswerCells(std::string_view row) {

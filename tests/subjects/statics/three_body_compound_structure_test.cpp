@@ -103,7 +103,7 @@ std::vector<std::pair<double, double>> Residuals(const std::string& cell,
       for (std::size_t p = eq.find(kNames[k]); p != std::string::npos; p = eq.find(kNames[k])) {
         const double v = cells[k + 1];
         known = known && !std::isnan(v);
-        // A coefficient is printed within 0.01, the unknown is cut after three decimals.
+        // A coefficient is printed within 0.01, the unknown rounded to three decimals.
         tol += 0.0101 * std::fabs(v) + 0.0011 * 20;
         eq.replace(p, 3, "(" + std::to_string(v) + ")");
       }
@@ -227,6 +227,58 @@ std::string CheckVariant(const testing_support::RunTexts& t) {
     if (std::fabs(body[b]) > tol) return "body " + std::to_string(b) + " moment " + std::to_string(body[b]);
   }
   if (std::fabs(sum.x) > 0.005 || std::fabs(sum.y) > 0.005) return "forces";
+  // The reactions these five equations give, solved exactly (by least squares over the printed
+  // unknowns, which they fix): each printed value is one of them rounded to three decimals.
+  {
+    std::vector<int> present;
+    for (int k = 1; k <= 8; ++k)
+      if (!std::isnan(cells[static_cast<std::size_t>(k)])) present.push_back(k);
+    const auto residual = [&](const std::vector<double>& r) {
+      const V2 ra{r[1], r[2]}, rb{r[3], r[4]}, re{r[5], r[6]}, rd{r[7], r[8]};
+      double e[5] = {Mom(C, q[1], ra) + Mom(C, q[9], Qf), Mom(C, q[6], re) + couple2,
+                     Mom(C, q[8], rb) + couple3, 0, 0};
+      e[p_body - 1] += Mom(C, q[p_point], Pf);
+      if (d_point != 0) e[d_point == 2 ? 0 : d_point == 5 ? 1 : 2] += Mom(C, q[d_point], rd);
+      const V2 s = ra + rb + re + rd + Pf + Qf + Ff;
+      e[3] = s.x, e[4] = s.y;
+      return std::vector<double>(e, e + 5);
+    };
+    const std::size_t n = present.size();
+    const std::vector<double> r0 = residual(std::vector<double>(9, 0.0));
+    std::vector<std::vector<double>> J(5, std::vector<double>(n));
+    for (std::size_t j = 0; j < n; ++j) {
+      std::vector<double> unit(9, 0.0);
+      unit[static_cast<std::size_t>(present[j])] = 1;
+      const std::vector<double> rj = residual(unit);
+      for (std::size_t i = 0; i < 5; ++i) J[i][j] = rj[i] - r0[i];
+    }
+    std::vector<std::vector<double>> a(n, std::vector<double>(n + 1, 0.0));
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t k = 0; k < 5; ++k) a[i][j] += J[k][i] * J[k][j];
+      for (std::size_t k = 0; k < 5; ++k) a[i][n] -= J[k][i] * r0[k];
+    }
+    bool regular = true;
+    for (std::size_t c = 0; c < n && regular; ++c) {
+      std::size_t pivot = c;
+      for (std::size_t r = c + 1; r < n; ++r)
+        if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
+      if (std::fabs(a[pivot][c]) < 1e-9) regular = false;
+      if (!regular) break;
+      std::swap(a[c], a[pivot]);
+      for (std::size_t r = 0; r < n; ++r) {
+        if (r == c) continue;
+        const double f = a[r][c] / a[c][c];
+        for (std::size_t k = c; k <= n; ++k) a[r][k] -= f * a[c][k];
+      }
+    }
+    for (std::size_t j = 0; regular && j < n; ++j) {
+      const double exact = a[j][n] / a[j][j];
+      const double printed = cells[static_cast<std::size_t>(present[j])];
+      if (std::fabs(printed - exact) > 0.0005 + 1e-6)
+        return "reaction " + std::to_string(exact) + " printed " + std::to_string(printed);
+    }
+  }
   // The second answers file: each equation holds with the printed reactions.
   const std::vector<std::string> second = SecondCells(t.second_answers);
   if (second.empty()) return "no equations";

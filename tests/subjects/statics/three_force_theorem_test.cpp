@@ -40,6 +40,10 @@ TEST(ThreeForceTheoremTest, BeginWritesTheHeadTheStatementAndTheReference) {
                         "body weight $G$ or external load $P$,\r\n --- another reaction"),
             0u);
   EXPECT_NE(t.main.find("\\Red{(p.26.)}"), std::string::npos);
+  // The sign rule is said once, in the statement.
+  EXPECT_NE(t.main.find("positive when the support pulls the body (a rod in tension, a cord), "
+                        "negative when it pushes it"),
+            std::string::npos);
 }
 
 TEST(ThreeForceTheoremTest, GoldenLines) {
@@ -61,8 +65,9 @@ TEST(ThreeForceTheoremTest, GoldenLines) {
        nullptr},
       {"scheme 15: no vertical hinge component, R = Q / sin(alpha)",
        {15, 2, 1, 2, 1, 8, 1},
-       "$3AD{=}4DC$, $\\sin\\alpha$=0.8\r\n\\par}",
-       " 5&$    6.000$&$  -10.000$ "},
+       "$3AD{=}4DC$, $\\sin\\alpha$=0.8.\r\n Here $R_A$ is the wall's reaction at $B$ and "
+       "$R_B$ the cord's force.\r\n\\par}",
+       " 5&$    6.000$&$   10.000$ "},
       {"scheme 4, 30 degrees drawn at D",
        {4, 1, 1, 4, 1, 33, 1},
        " $P$=33~kN, \r\n $AB{=}BC$\\par}",
@@ -101,6 +106,7 @@ V2 Unit(V2 a) {
 // second reaction's line and that line's direction.
 struct Body {
   V2 hinge, load, load_at, support_at, support_dir;
+  bool pull = false;  // support_dir points from the body towards the support
 };
 
 // The first red vector of the picture: its direction signs.
@@ -170,6 +176,7 @@ Body ReadBody(int scheme, const std::string& m) {
       b.load_at = {2 * B.x, 2 * B.y};
       b.support_at = B;
       b.support_dir = Unit(Minus({2 * B.x, 0}, B));
+      b.pull = true;
       break;
     }
     case 3:
@@ -189,6 +196,7 @@ Body ReadBody(int scheme, const std::string& m) {
       b.load_at = {0, b_mid ? 2.0 : 0.5};
       b.support_at = {0, 1};
       b.support_dir = Unit({side * ad, -1});
+      b.pull = true;
       break;
     }
     case 7: {
@@ -254,6 +262,7 @@ Body ReadBody(int scheme, const std::string& m) {
       b.load_at = {(B.x + D.x) / 2, (B.y + D.y) / 2};
       b.support_at = N;
       b.support_dir = Unit(Minus(M, N));
+      b.pull = true;
       break;
     }
   }
@@ -261,8 +270,9 @@ Body ReadBody(int scheme, const std::string& m) {
 }
 
 // The body's three equations with the printed reactions: the moment about the hinge fixes the
-// second reaction (its magnitude is printed), and the hinge takes what remains of the force
-// sum (its magnitude is printed). Both lines then meet the load's line in one point.
+// second reaction, and the hinge takes what remains of the force sum (its magnitude is
+// printed). Both lines then meet the load's line in one point. The second reaction is printed
+// by the statement's rule: positive when the support pulls the body, negative when it pushes.
 TEST(ThreeForceTheoremTest, ThePrintedReactionsHoldTheBody) {
   int checked = 0;
   for (int p1 = 1; p1 <= 15; ++p1)
@@ -282,7 +292,7 @@ TEST(ThreeForceTheoremTest, ThePrintedReactionsHoldTheBody) {
                              CrossZ(Minus(b.support_at, b.hinge), b.support_dir);
             const double hx = -b.load.x - r * b.support_dir.x;
             const double hy = -b.load.y - r * b.support_dir.y;
-            EXPECT_NEAR(std::fabs(cells[2]), std::fabs(r), 1.2e-3) << where;
+            EXPECT_NEAR(cells[2], b.pull ? r : -r, 1.2e-3) << where;
             EXPECT_NEAR(cells[1], std::hypot(hx, hy), 1.2e-3) << where;
             ++checked;
             if (::testing::Test::HasFailure()) return;
