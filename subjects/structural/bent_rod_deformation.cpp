@@ -5,6 +5,7 @@
 #include <utility>
 #include <cmath>
 #include <string>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -101,11 +102,6 @@ ForceMark GMark(int g) {
   return {0, -1, 2, -16};
 }
 
-void AnsPlaceBentRodForceP(SharedState& s, const ForceMark& p) {
-  AnsDrawRedVectorWithLabel(s, p.dx, p.dy, "{\\small $P$}", s.PointX[5], s.PointY[5], 20, p.ox,
-                            p.oy);
-}
-
 // Stations along segment sgm: the picture displacement d along its direction and the count n.
 struct Stations {
   double dx, dy, d;
@@ -129,47 +125,112 @@ void StationBase(const SharedState& s, int sgm, int axis, const Stations& st, in
   y = s.PointY[sgm] + (axis == 2 ? 0 : step);
 }
 
-// Places a diagram's value (written with one decimal) at (x, y) or the nearest
-// point clear of the labels placed before; a value equal to one placed at nearly the same
-// point (two segments meeting at a point) is not written again.
-class DiagramValues {
- public:
-  explicit DiagramValues(figures::LabelSpacing& placed) : placed_(placed) {}
+// A straight piece of a drawing, in picture units.
+struct Piece {
+  double x0, y0, x1, y1;
+};
 
-  void Put(SharedState& s, double x, double y, double v) {
-    if (std::fabs(v) <= 1e-8) return;
-    const std::string text = toolkit::FormatNumberOneDecimal(s.LabelAbsolute ? std::fabs(v) : v);
-    for (const Written& w : written_) {
-      if (w.text == text && std::fabs(w.x - x) < 3 && std::fabs(w.y - y) < 3) return;
+// Whether (x, y) lies inside the polygon of four corners (even-odd rule).
+bool InsideQuad(const std::array<double, 8>& q, double x, double y) {
+  bool inside = false;
+  for (int i = 0, j = 3; i < 4; j = i++) {
+    const double xi = q[2 * i], yi = q[2 * i + 1], xj = q[2 * j], yj = q[2 * j + 1];
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+// What a label must keep off in a picture: its lines and its hatched areas.
+class Obstacles {
+ public:
+  void Line(double x0, double y0, double x1, double y1) { lines_.push_back({x0, y0, x1, y1}); }
+  void Area(const std::array<double, 8>& corners) {
+    areas_.push_back(corners);
+    for (int i = 0, j = 3; i < 4; j = i++)
+      Line(corners[2 * j], corners[2 * j + 1], corners[2 * i], corners[2 * i + 1]);
+  }
+  void Add(const Obstacles& other) {
+    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+    areas_.insert(areas_.end(), other.areas_.begin(), other.areas_.end());
+  }
+  // Whether the box [x0, x1] x [y0, y1] touches a line or lies (in part) in an area.
+  bool Hit(double x0, double y0, double x1, double y1) const {
+    for (const Piece& l : lines_)
+      if (LengthInside(l.x0, l.y0, l.x1, l.y1, x0, y0, x1, y1) > 0) return true;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    for (const auto& q : areas_) {
+      for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1},
+                                 std::pair{x1, y1}, std::pair{cx, cy}}) {
+        if (InsideQuad(q, x, y)) return true;
+      }
     }
-    written_.push_back({text, x, y});
-    const auto [cx, cy] = placed_.Clear(x, y, figures::LabelWidth(text, 8), 5.5, 16);
-    AnsPutValueLabelOneDecimal(s, cx, cy, v);
+    return false;
+  }
+  // Grows [x0, x1] x [y0, y1] to hold every line.
+  void Extend(double& x0, double& y0, double& x1, double& y1) const {
+    for (const Piece& l : lines_) {
+      x0 = std::min({x0, l.x0, l.x1}), x1 = std::max({x1, l.x0, l.x1});
+      y0 = std::min({y0, l.y0, l.y1}), y1 = std::max({y1, l.y0, l.y1});
+    }
   }
 
  private:
-  struct Written {
-    std::string text;
-    double x, y;
-  };
-  figures::LabelSpacing& placed_;
-  std::vector<Written> written_;
+  std::vector<Piece> lines_;
+  std::vector<std::array<double, 8>> areas_;
 };
 
-// Records the box of a label already written at (x, y), in picture units of `unit` pt.
-void ReserveLabel(figures::LabelSpacing& placed, std::string_view text, double x, double y,
-                  double size) {
-  // A little above the capital's height: the labels placed later reach below their baselines
-  // by their subscripts' depth.
-  placed.Clear(x, y, figures::LabelWidth(text, size), size * 0.75 + 1.5, 0);
+// A label placed in a picture: its reference point and its box, in picture units.
+struct Placed {
+  double x, y;
+  double x0, y0, x1, y1;
+};
+
+// The label `width` x `height` points (reaching `depth` points below its baseline) nearest the
+// point (ax, ay), looked for first towards (dx, dy) and then ever further round, whose box
+// keeps clear of the labels placed and of the obstacles; the box is recorded. `unit` is the
+// picture's unit in points.
+Placed PlaceClear(figures::LabelSpacing& placed, const Obstacles& obstacles, double ax, double ay,
+                  double dx, double dy, double width, double height, double depth, double unit) {
+  const double w = width / unit, h = height / unit, d = depth / unit, air = 0.8 / unit;
+  const double norm = std::hypot(dx, dy);
+  const double base = norm > 0 ? std::atan2(dy / norm, dx / norm) : 0;
+  for (int r = 0; r <= 40; ++r) {
+    for (int turn = 0; turn <= 16; ++turn) {
+      if (r == 0 && turn > 0) break;
+      const double angle = base + (turn % 2 == 0 ? 1 : -1) * ((turn + 1) / 2) * std::numbers::pi / 8;
+      // The box's centre r units from the anchor.
+      const double cx = ax + r * std::cos(angle), cy = ay + r * std::sin(angle);
+      const double x = cx - w / 2, y = cy - (h - d) / 2;
+      // The box [x, x + w] x [y - d, y + h] (Reserve records 2 pt below the point given).
+      if (!placed.Clears(x, y - d, width, height + depth)) continue;
+      if (obstacles.Hit(x - air, y - d - air, x + w + air, y + h + air)) continue;
+      placed.Reserve(x, y - d + 2 / unit, width, height + depth - 2);
+      return {x, y, x, y - d, x + w, y + h};
+    }
+  }
+  const auto [x, y] = placed.Clear(ax, ay, width, height, 24);
+  return {x, y, x, y - d, x + w, y + h};
 }
+
+// One hatched diagram of a segment: its strokes, outline, area and end values.
+struct DiagramBlock {
+  const char* colour;
+  std::vector<Piece> strokes;
+  std::array<double, 8> area;  // base, ordinate at the start, at the end, base end
+  struct Value {
+    double x, y, v, dx, dy;
+  };
+  std::vector<Value> values;
+};
 
 const char* ColourOpening(int axis) {
   return axis == 1 ? "\\Blue{%" : axis == 2 ? "\\OliveGreen{%" : "{%";
 }
 
-void DrawBendingDiagrams(SharedState& s, const BentRodVariant& v, double k,
-                         DiagramValues& values) {
+// The bending diagrams, two planes per segment, each across its segment in the plane of the
+// moment's action, scaled by k.
+std::vector<DiagramBlock> BendingBlocks(const SharedState& s, const BentRodVariant& v, double k) {
+  std::vector<DiagramBlock> out;
   for (int sgm = 1; sgm <= 4; ++sgm) {
     const int a = v.Axis[sgm];
     const Stations st = StationsOf(s, sgm, a);
@@ -199,31 +260,30 @@ void DrawBendingDiagrams(SharedState& s, const BentRodVariant& v, double k,
           uy = -sy;
         }
       }
-      AnsWriteLine(s, ColourOpening(a));
+      DiagramBlock block;
+      block.colour = ColourOpening(a);
       for (int j = 0; j <= st.n; ++j) {
         double bx, by;
         StationBase(s, sgm, a, st, j, bx, by);
         const double h = k * (ma + (mb - ma) * j / st.n);
-        AnsDrawSegment(s, bx, by, bx + h * ux, by + h * uy);
+        block.strokes.push_back({bx, by, bx + h * ux, by + h * uy});
       }
-      const double xa = s.PointX[sgm] + k * ma * ux;
-      const double ya = s.PointY[sgm] + k * ma * uy;
-      const double xb = s.PointX[sgm + 1] + k * mb * ux;
-      const double yb = s.PointY[sgm + 1] + k * mb * uy;
-      values.Put(s, xa, ya, std::fabs(ma));
-      values.Put(s, xb, yb, std::fabs(mb));
-      AnsWriteLine(s, "}\\Brown{%");
-      AnsMoveTo(s, s.PointX[sgm], s.PointY[sgm]);
-      AnsLineTo(s, xa, ya);
-      AnsLineTo(s, xb, yb);
-      AnsLineTo(s, s.PointX[sgm + 1], s.PointY[sgm + 1]);
-      AnsWriteLine(s, "}%");
+      const double xa = s.PointX[sgm] + k * ma * ux, ya = s.PointY[sgm] + k * ma * uy;
+      const double xb = s.PointX[sgm + 1] + k * mb * ux, yb = s.PointY[sgm + 1] + k * mb * uy;
+      block.area = {s.PointX[sgm], s.PointY[sgm], xa, ya, xb, yb, s.PointX[sgm + 1],
+                    s.PointY[sgm + 1]};
+      const double sa = ma < 0 ? -1 : 1, sb = mb < 0 ? -1 : 1;
+      block.values.push_back({xa, ya, std::fabs(ma), sa * ux, sa * uy});
+      block.values.push_back({xb, yb, std::fabs(mb), sb * ux, sb * uy});
+      out.push_back(std::move(block));
     }
   }
+  return out;
 }
 
-void DrawTorsionDiagrams(SharedState& s, const BentRodVariant& v, double k,
-                         DiagramValues& values) {
+// The torque diagrams: one plane per segment, scaled by k.
+std::vector<DiagramBlock> TorsionBlocks(const SharedState& s, const BentRodVariant& v, double k) {
+  std::vector<DiagramBlock> out;
   for (int sgm = 1; sgm <= 4; ++sgm) {
     const int a = v.Axis[sgm];
     const double t = v.M[sgm][a];
@@ -232,24 +292,158 @@ void DrawTorsionDiagrams(SharedState& s, const BentRodVariant& v, double k,
     const double h = k * t;
     const double ux = a == 2 ? 0 : 1;
     const double uy = a == 2 ? 1 : 0;
-    AnsWriteLine(s, a == 1 ? "\\Blue{%" : "\\OliveGreen{%");
-    const double o = h + 5 * toolkit::SignOf(t) - 1;
-    const double shown = v.Length[sgm] > 0 ? t : -t;
-    const double mx = MidX(s, sgm, sgm + 1);
-    const double my = MidY(s, sgm, sgm + 1);
-    values.Put(s, mx + o, a == 1 ? my : my + o, shown);
+    DiagramBlock block;
+    block.colour = a == 1 ? "\\Blue{%" : "\\OliveGreen{%";
     for (int j = 0; j <= st.n; ++j) {
       double bx, by;
       StationBase(s, sgm, a, st, j, bx, by);
-      AnsDrawSegment(s, bx, by, bx + h * ux, by + h * uy);
+      block.strokes.push_back({bx, by, bx + h * ux, by + h * uy});
     }
-    AnsWrite(s, "}\\Brown{");
-    AnsMoveTo(s, s.PointX[sgm], s.PointY[sgm]);
-    AnsLineTo(s, s.PointX[sgm] + h * ux, s.PointY[sgm] + h * uy);
-    AnsLineTo(s, s.PointX[sgm + 1] + h * ux, s.PointY[sgm + 1] + h * uy);
-    AnsLineTo(s, s.PointX[sgm + 1], s.PointY[sgm + 1]);
-    AnsWriteLine(s, "}%");
+    block.area = {s.PointX[sgm],          s.PointY[sgm],          s.PointX[sgm] + h * ux,
+                  s.PointY[sgm] + h * uy, s.PointX[sgm + 1] + h * ux,
+                  s.PointY[sgm + 1] + h * uy, s.PointX[sgm + 1],  s.PointY[sgm + 1]};
+    const double shown = v.Length[sgm] > 0 ? t : -t;
+    const double side = t < 0 ? -1 : 1;
+    block.values.push_back({MidX(s, sgm, sgm + 1) + h * ux, MidY(s, sgm, sgm + 1) + h * uy, shown,
+                            side * ux, side * uy});
+    out.push_back(std::move(block));
   }
+  return out;
+}
+
+Obstacles ObstaclesOf(const std::vector<DiagramBlock>& blocks) {
+  Obstacles o;
+  for (const DiagramBlock& b : blocks) {
+    for (const Piece& p : b.strokes) o.Line(p.x0, p.y0, p.x1, p.y1);
+    o.Area(b.area);
+  }
+  return o;
+}
+
+
+// The answers' diagrams of bending and torsion, each over the rod with its loads, drawn
+// larger than the statement's figure. Every value stands clear of the hatching, the rod, the
+// arrows and the other labels, beside the ordinate it belongs to; G and P stand by their
+// arrows, clear of both diagrams. Each picture is as large as what it holds.
+void WriteBentRodDiagrams(SharedState& s, const BentRodVariant& v, const ForceMark& pm,
+                          const ForceMark& gm) {
+  const auto& x = s.PointX;
+  const auto& y = s.PointY;
+  const double k = 14 / v.MomentMax;
+  const std::vector<DiagramBlock> bending = BendingBlocks(s, v, k);
+  const std::vector<DiagramBlock> torsion = TorsionBlocks(s, v, k);
+  Obstacles rod;
+  for (int i = 1; i <= 4; ++i) rod.Line(x[i], y[i], x[i + 1], y[i + 1]);
+  const auto [gex, gey] = VectorEnd(x[3], y[3], gm.dx, gm.dy, 20);
+  const auto [pex, pey] = VectorEnd(x[5], y[5], pm.dx, pm.dy, 20);
+  rod.Line(x[3], y[3], gex, gey);
+  rod.Line(x[5], y[5], pex, pey);
+  const Obstacles bend = ObstaclesOf(bending), twist = ObstaclesOf(torsion);
+
+  // The answers' text block leaves 375 pt for the two pictures side by side: the unit is the
+  // largest up to 2.2 pt at which they fit.
+  struct Layout {
+    Placed g, p, name[2];
+    std::vector<std::pair<Placed, std::string>> values[2];
+    double x0[2], y0[2], x1[2], y1[2];
+  };
+  const std::string names[2] = {"$M_{изг}$", "$M_{кр}$"};
+  auto lay_out = [&](double unit) {
+    Layout l;
+    Obstacles both = rod;
+    both.Add(bend);
+    both.Add(twist);
+    figures::LabelSpacing shared(unit);
+    l.g = PlaceClear(shared, both, gex, gey, gm.dx, gm.dy, figures::LabelWidth("$G$", 10.95), 7.5,
+                     0.5, unit);
+    l.p = PlaceClear(shared, both, pex, pey, pm.dx, pm.dy, figures::LabelWidth("$P$", 10.95), 7.5,
+                     0.5, unit);
+    for (int d = 0; d < 2; ++d) {
+      const std::vector<DiagramBlock>& blocks = d == 0 ? bending : torsion;
+      Obstacles here = rod;
+      here.Add(d == 0 ? bend : twist);
+      figures::LabelSpacing placed(unit);
+      placed.Reserve(l.g.x0, l.g.y0 + 2 / unit, (l.g.x1 - l.g.x0) * unit,
+                     (l.g.y1 - l.g.y0) * unit - 2);
+      placed.Reserve(l.p.x0, l.p.y0 + 2 / unit, (l.p.x1 - l.p.x0) * unit,
+                     (l.p.y1 - l.p.y0) * unit - 2);
+      std::vector<std::pair<std::string, std::pair<double, double>>> written;
+      for (const DiagramBlock& b : blocks) {
+        for (const DiagramBlock::Value& value : b.values) {
+          if (std::fabs(value.v) <= 1e-8) continue;
+          const std::string text =
+              toolkit::FormatNumberOneDecimal(s.LabelAbsolute ? std::fabs(value.v) : value.v);
+          // Two segments meeting at a point with the same value there: written once.
+          bool again = false;
+          for (const auto& [t, at] : written) {
+            again = again || (t == text && std::fabs(at.first - value.x) < 3 &&
+                              std::fabs(at.second - value.y) < 3);
+          }
+          if (again) continue;
+          written.push_back({text, {value.x, value.y}});
+          l.values[d].push_back({PlaceClear(placed, here, value.x, value.y, value.dx, value.dy,
+                                            figures::LabelWidth(text, 8), 5.6, 0, unit),
+                                 text});
+        }
+      }
+      // The diagram's name above the rod's clamped end, where nothing else stands.
+      l.name[d] = PlaceClear(placed, here, x[1] + 8, y[1] + 12, 0, 1,
+                             figures::LabelWidth(names[d], 14.4) + 3, 11, 4, unit);
+      double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+      here.Extend(x0, y0, x1, y1);
+      for (const Placed* q : {&l.g, &l.p, &l.name[d]}) {
+        x0 = std::min(x0, q->x0), y0 = std::min(y0, q->y0);
+        x1 = std::max(x1, q->x1), y1 = std::max(y1, q->y1);
+      }
+      for (const auto& [q, text] : l.values[d]) {
+        x0 = std::min(x0, q.x0), y0 = std::min(y0, q.y0);
+        x1 = std::max(x1, q.x1), y1 = std::max(y1, q.y1);
+      }
+      l.x0[d] = std::floor(x0 - 2), l.y0[d] = std::floor(y0 - 2);
+      l.x1[d] = std::ceil(x1 + 2), l.y1[d] = std::ceil(y1 + 2);
+    }
+    return l;
+  };
+  double unit = 2.2;
+  Layout l = lay_out(unit);
+  for (int tries = 0; tries < 6; ++tries) {
+    const double width = (l.x1[0] - l.x0[0] + l.x1[1] - l.x0[1]) * unit;
+    if (width <= 370) break;
+    unit *= std::max(0.8, 370 / width);
+    l = lay_out(unit);
+  }
+  const std::string u = toolkit::FormatFixed(unit, 1, 2);
+  AnsWrite(s, "\\unitlength=" + u + "pt");
+  AnsWrite(s, "\\savebox{\\prstrama}{");
+  AnsDrawRedVector(s, gm.dx, gm.dy, x[3], y[3], 20);
+  AnsPutText(s, "{\\small $G$}", l.g.x, l.g.y);
+  AnsSetLineWidth(s, 9);
+  AnsMoveToPoint(s, 1);
+  for (int i = 2; i <= 5; ++i) AnsLineToPoint(s, i);
+  AnsSetLineWidth(s, 2);
+  AnsDrawRedVector(s, pm.dx, pm.dy, x[5], y[5], 20);
+  AnsPutText(s, "{\\small $P$}", l.p.x, l.p.y);
+  AnsWrite(s, "}");
+  AnsBeginVariantBox(s, 200);
+  for (int d = 0; d < 2; ++d) {
+    if (d == 1) AnsWrite(s, "\\hfill");
+    AnsBeginPicture(s, l.x1[d] - l.x0[d], l.y1[d] - l.y0[d], l.x0[d], l.y0[d]);
+    AnsWriteLine(s, "\\usebox{\\prstrama}%");
+    for (const DiagramBlock& b : d == 0 ? bending : torsion) {
+      AnsWriteLine(s, b.colour);
+      for (const Piece& p : b.strokes) AnsDrawSegment(s, p.x0, p.y0, p.x1, p.y1);
+      AnsWriteLine(s, "}\\Brown{%");
+      AnsMoveTo(s, b.area[0], b.area[1]);
+      for (int i = 1; i < 4; ++i) AnsLineTo(s, b.area[2 * i], b.area[2 * i + 1]);
+      AnsWriteLine(s, "}%");
+    }
+    for (const auto& [q, text] : l.values[d]) {
+      AnsPutText(s, "{\\scriptsize " + text + "}", q.x, q.y);
+    }
+    AnsPutText(s, "{\\large" + names[d] + "}", l.name[d].x, l.name[d].y);
+    AnsEndPicture(s);
+  }
+  AnsWrite(s, "\\unitlength=1pt");
 }
 
 }  // namespace
@@ -370,27 +564,29 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   const ForceMark gm = GMark(v.GAxis);
   // The rod runs toward the viewer from the wall, so all of it stands in front of the wall's
   // face; drawn across the face's edges it reads as run through the wall. The face (with the
-  // axes beside it) goes right of the clamped end and above it, or to its left or below it
-  // where the rod and its forces cross less of it there, inside the picture.
+  // axes beside it) goes round the clamped end where the rod and its forces cross least of
+  // it, inside the picture; what still crosses it is drawn over a white gap in its edges.
   std::vector<std::array<double, 4>> drawn;
-  for (int k = 2; k <= 4; ++k) drawn.push_back({x[k], y[k], x[k + 1], y[k + 1]});
+  for (int k = 1; k <= 4; ++k) drawn.push_back({x[k], y[k], x[k + 1], y[k + 1]});
   const auto [pex, pey] = VectorEnd(x[5], y[5], pm.dx, pm.dy, 19);
   drawn.push_back({x[5], y[5], pex, pey});
   const auto [gex, gey] = VectorEnd(x[3], y[3], gm.dx, gm.dy, 20);
   drawn.push_back({x[3], y[3], gex, gey});
   const auto covered = [&](double bx, double by) {
     double length = 0;
-    for (const auto& [ax, ay, ex, ey] : drawn) {
-      length += LengthInside(ax, ay, ex, ey, bx + 5, by + 5, bx + 25, by + 25) +
-                LengthInside(ax, ay, ex, ey, bx + 26, by + 5, bx + 48, by + 28);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const auto& [ax, ay, ex, ey] = drawn[i];
+      // The first segment leaves the face at the clamp: only its crossing of the axes counts.
+      if (i > 0) length += LengthInside(ax, ay, ex, ey, bx + 4, by + 4, bx + 26, by + 26);
+      length += LengthInside(ax, ay, ex, ey, bx + 24, by + 3, bx + 48, by + 28);
     }
     return length;
   };
   double wall_x = x[1] - 10, wall_y = y[1] - 12;
   double least = covered(wall_x, wall_y);
-  for (const double bx : {x[1] - 10, x[1] - 27}) {
-    for (const double by : {y[1] - 12, y[1] - 22}) {
-      if (bx + 5 < -9 || by + 5 < -13) continue;
+  for (const double bx : {x[1] - 10, x[1] - 27, x[1] - 7, x[1] - 18, x[1] - 24}) {
+    for (const double by : {y[1] - 12, y[1] - 22, y[1] - 8, y[1] - 17}) {
+      if (bx + 5 < -9 || by + 5 < -13 || bx + 48 > 113 || by + 28 > 99) continue;
       if (const double c = covered(bx, by); c < least - 0.5) {
         least = c;
         wall_x = bx;
@@ -399,28 +595,50 @@ void WriteBentRodDeformationVariant(SharedState& s) {
     }
   }
   PutBox(s, "zadelkast", wall_x, wall_y);
+  if (least > 0) {
+    WriteText(s, "\\White{\\special{em:linewidth2.6pt}%\n");
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+      const auto& [ax, ay, ex, ey] = drawn[i];
+      // Short of the ends, so that the gap shows only where the face's edges are crossed.
+      const double l = std::hypot(ex - ax, ey - ay);
+      if (l < 4) continue;
+      const double ux = (ex - ax) / l, uy = (ey - ay) / l;
+      MoveTo(s, ax + 1.5 * ux, ay + 1.5 * uy);
+      LineTo(s, ex - 1.5 * ux, ey - 1.5 * uy);
+    }
+    WriteText(s, "}%\n");
+  }
   SetLineWidth(s, 9);
   MoveToPoint(s, 1);
   for (int k = 2; k <= 5; ++k) LineToPoint(s, k);
-  // The letters P and G and the segments' numbers beside their middles, moved clear of the
-  // wall's face, the axes by the wall and each other.
+  // The letters P and G by their arrows' heads and the segments' numbers beside their
+  // middles, clear of the rod, the arrows, the wall's face, the axes and each other.
+  Obstacles lines;
+  for (const auto& [ax, ay, ex, ey] : drawn) lines.Line(ax, ay, ex, ey);
+  lines.Area({wall_x + 5, wall_y + 5, wall_x + 25, wall_y + 5, wall_x + 25, wall_y + 26,
+              wall_x + 5, wall_y + 26});
+  lines.Area({wall_x + 25, wall_y + 4, wall_x + 48, wall_y + 4, wall_x + 48, wall_y + 28,
+              wall_x + 25, wall_y + 28});
   figures::LabelSpacing placed;
-  placed.Clear(wall_x + 5, wall_y + 5, 20, 21, 0);
-  placed.Clear(wall_x + 26, wall_y + 5, 22, 23, 0);  // the axes with their letters
-  const auto [px, py] =
-      placed.Clear(x[5] + pm.ox, y[5] + pm.oy, figures::LabelWidth("$P$", 8), 7, 24);
+  const Placed p_at = PlaceClear(placed, lines, pex, pey, pm.dx, pm.dy,
+                                 figures::LabelWidth("$P$", 8), 5.5, 0.5, 1);
   DrawThickRedVector(s, pm.dx, pm.dy, x[5], y[5], 19);
-  PutLabel(s, "$P$", px, py);
-  const auto [gx, gy] =
-      placed.Clear(x[3] + gm.ox, y[3] + gm.oy, figures::LabelWidth("$G$", 10.95), 8.2, 24);
+  PutLabel(s, "$P$", p_at.x, p_at.y);
+  const Placed g_at = PlaceClear(placed, lines, gex, gey, gm.dx, gm.dy,
+                                 figures::LabelWidth("$G$", 10.95), 7.5, 0.5, 1);
   DrawThickRedVector(s, gm.dx, gm.dy, x[3], y[3], 20);
-  PutLabel(s, "{\\small $G$}", gx, gy);
+  PutLabel(s, "{\\small $G$}", g_at.x, g_at.y);
+  // A wider berth round the letters of the forces, so that no number reads as their index.
+  for (const Placed* at : {&p_at, &g_at}) {
+    placed.Reserve(at->x0 - 2.5, at->y0 - 1.5, (at->x1 - at->x0) + 5, (at->y1 - at->y0) + 1);
+  }
   for (int sgm = 1; sgm <= 4; ++sgm) {
     const double mx = MidX(s, sgm, sgm + 1);
     const double my = MidY(s, sgm, sgm + 1);
-    const auto [nx, ny] = v.Axis[sgm] == 3 ? placed.Clear(mx + 2, my, 4, 5.5, 8)
-                                           : placed.Clear(mx, my + 2, 4, 5.5, 8);
-    PutValueLabel(s, nx, ny, sgm);
+    const Placed n_at = v.Axis[sgm] == 3
+                            ? PlaceClear(placed, lines, mx, my, 1, 0, 4.2, 5.4, 0, 1)
+                            : PlaceClear(placed, lines, mx, my, 0, 1, 4.2, 5.4, 0, 1);
+    PutValueLabel(s, n_at.x, n_at.y, sgm);
   }
   EndPicture(s);
 
@@ -445,37 +663,7 @@ void WriteBentRodDeformationVariant(SharedState& s) {
       (s.VariantIndex - 1) % kVariantsPerParagraph == 0) {
     AnsWrite(s, "}\\par \\parbox{430pt}{");
   }
-  // The answers have the width of the page: their diagrams are drawn larger than the
-  // statement's figure, in units of 1.2 pt, so that the values stand further apart.
-  AnsWrite(s, "\\unitlength=1.2pt");
-  AnsWrite(s, "\\savebox{\\prstrama}{");
-  AnsDrawRedVectorWithLabel(s, gm.dx, gm.dy, "{\\small $G$}", x[3], y[3], 20, gm.ox, gm.oy);
-  AnsSetLineWidth(s, 9);
-  AnsMoveToPoint(s, 1);
-  for (int k = 2; k <= 5; ++k) AnsLineToPoint(s, k);
-  AnsSetLineWidth(s, 2);
-  AnsPlaceBentRodForceP(s, pm);
-  AnsWrite(s, "}");
-  const double k = 12 / v.MomentMax;
-  AnsBeginVariantBox(s, 200);
-  // Each diagram over the rod. The values keep clear of the letters G and P, of the diagram's
-  // name and of each other.
-  auto diagram = [&](double width, double name_dx, const std::string& name, auto draw) {
-    AnsBeginPicture(s, width, 113, -30, -13);
-    AnsWriteLine(s, "\\usebox{\\prstrama}%");
-    figures::LabelSpacing placed(1.2);
-    ReserveLabel(placed, "$G$", x[3] + gm.ox, y[3] + gm.oy, 10.95);
-    ReserveLabel(placed, "$P$", x[5] + pm.ox, y[5] + pm.oy, 10.95);
-    const auto [tx, ty] =
-        placed.Clear(x[1] + name_dx, y[1] + 5, figures::LabelWidth(name, 12) + 3, 11, 14);
-    DiagramValues values(placed);
-    draw(s, v, k, values);
-    AnsPutText(s, "{\\large" + name + "}", tx, ty);
-    AnsEndPicture(s);
-  };
-  diagram(165, 15, "$M_{изг}$", DrawBendingDiagrams);
-  diagram(145, 1, "$M_{кр}$", DrawTorsionDiagrams);
-  AnsWrite(s, "\\unitlength=1pt");
+  WriteBentRodDiagrams(s, v, pm, gm);
   AnsWriteLine(s, "}}\\\\ ");
 }
 
