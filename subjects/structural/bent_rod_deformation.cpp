@@ -5,7 +5,6 @@
 #include <utility>
 #include <cmath>
 #include <string>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "figures/labels.h"
 #include "figures/lines.h"
 #include "figures/point_set.h"
+#include "subjects/structural/common/label_room.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -54,29 +54,6 @@ BentRodVector Minus(const BentRodVector& a, const BentRodVector& b) {
 }
 
 int Round(double x) { return static_cast<int>(toolkit::RoundHalfEven(x)); }
-
-// How long the part of the segment (ax, ay)-(bx, by) inside the box [x0, x1] x [y0, y1] is
-// (Liang-Barsky clipping).
-double LengthInside(double ax, double ay, double bx, double by, double x0, double y0, double x1,
-                    double y1) {
-  const double dx = bx - ax, dy = by - ay;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return 0;
-    } else {
-      const double r = q[i] / p[i];
-      if (p[i] < 0) {
-        t0 = std::max(t0, r);
-      } else {
-        t1 = std::min(t1, r);
-      }
-    }
-  }
-  return t1 > t0 ? (t1 - t0) * std::hypot(dx, dy) : 0;
-}
 
 // Where a picture vector of length `len` (picture mode's: along x unless upright) from (x, y)
 // with slope (dx, dy) ends.
@@ -123,93 +100,6 @@ void StationBase(const SharedState& s, int sgm, int axis, const Stations& st, in
   const double step = j * st.d / st.n;
   x = s.PointX[sgm] + (axis == 3 ? 0 : step);
   y = s.PointY[sgm] + (axis == 2 ? 0 : step);
-}
-
-// A straight piece of a drawing, in picture units.
-struct Piece {
-  double x0, y0, x1, y1;
-};
-
-// Whether (x, y) lies inside the polygon of four corners (even-odd rule).
-bool InsideQuad(const std::array<double, 8>& q, double x, double y) {
-  bool inside = false;
-  for (int i = 0, j = 3; i < 4; j = i++) {
-    const double xi = q[2 * i], yi = q[2 * i + 1], xj = q[2 * j], yj = q[2 * j + 1];
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-  }
-  return inside;
-}
-
-// What a label must keep off in a picture: its lines and its hatched areas.
-class Obstacles {
- public:
-  void Line(double x0, double y0, double x1, double y1) { lines_.push_back({x0, y0, x1, y1}); }
-  void Area(const std::array<double, 8>& corners) {
-    areas_.push_back(corners);
-    for (int i = 0, j = 3; i < 4; j = i++)
-      Line(corners[2 * j], corners[2 * j + 1], corners[2 * i], corners[2 * i + 1]);
-  }
-  void Add(const Obstacles& other) {
-    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
-    areas_.insert(areas_.end(), other.areas_.begin(), other.areas_.end());
-  }
-  // Whether the box [x0, x1] x [y0, y1] touches a line or lies (in part) in an area.
-  bool Hit(double x0, double y0, double x1, double y1) const {
-    for (const Piece& l : lines_)
-      if (LengthInside(l.x0, l.y0, l.x1, l.y1, x0, y0, x1, y1) > 0) return true;
-    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    for (const auto& q : areas_) {
-      for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1},
-                                 std::pair{x1, y1}, std::pair{cx, cy}}) {
-        if (InsideQuad(q, x, y)) return true;
-      }
-    }
-    return false;
-  }
-  // Grows [x0, x1] x [y0, y1] to hold every line.
-  void Extend(double& x0, double& y0, double& x1, double& y1) const {
-    for (const Piece& l : lines_) {
-      x0 = std::min({x0, l.x0, l.x1}), x1 = std::max({x1, l.x0, l.x1});
-      y0 = std::min({y0, l.y0, l.y1}), y1 = std::max({y1, l.y0, l.y1});
-    }
-  }
-
- private:
-  std::vector<Piece> lines_;
-  std::vector<std::array<double, 8>> areas_;
-};
-
-// A label placed in a picture: its reference point and its box, in picture units.
-struct Placed {
-  double x, y;
-  double x0, y0, x1, y1;
-};
-
-// The label `width` x `height` points (reaching `depth` points below its baseline) nearest the
-// point (ax, ay), looked for first towards (dx, dy) and then ever further round, whose box
-// keeps clear of the labels placed and of the obstacles; the box is recorded. `unit` is the
-// picture's unit in points.
-Placed PlaceClear(figures::LabelSpacing& placed, const Obstacles& obstacles, double ax, double ay,
-                  double dx, double dy, double width, double height, double depth, double unit) {
-  const double w = width / unit, h = height / unit, d = depth / unit, air = 0.8 / unit;
-  const double norm = std::hypot(dx, dy);
-  const double base = norm > 0 ? std::atan2(dy / norm, dx / norm) : 0;
-  for (int r = 0; r <= 40; ++r) {
-    for (int turn = 0; turn <= 16; ++turn) {
-      if (r == 0 && turn > 0) break;
-      const double angle = base + (turn % 2 == 0 ? 1 : -1) * ((turn + 1) / 2) * std::numbers::pi / 8;
-      // The box's centre r units from the anchor.
-      const double cx = ax + r * std::cos(angle), cy = ay + r * std::sin(angle);
-      const double x = cx - w / 2, y = cy - (h - d) / 2;
-      // The box [x, x + w] x [y - d, y + h] (Reserve records 2 pt below the point given).
-      if (!placed.Clears(x, y - d, width, height + depth)) continue;
-      if (obstacles.Hit(x - air, y - d - air, x + w + air, y + h + air)) continue;
-      placed.Reserve(x, y - d + 2 / unit, width, height + depth - 2);
-      return {x, y, x, y - d, x + w, y + h};
-    }
-  }
-  const auto [x, y] = placed.Clear(ax, ay, width, height, 24);
-  return {x, y, x, y - d, x + w, y + h};
 }
 
 // One hatched diagram of a segment: its strokes, outline, area and end values.
@@ -343,8 +233,8 @@ void WriteBentRodDiagrams(SharedState& s, const BentRodVariant& v, const ForceMa
   // The answers' text block leaves 375 pt for the two pictures side by side: the unit is the
   // largest up to 2.2 pt at which they fit.
   struct Layout {
-    Placed g, p, name[2];
-    std::vector<std::pair<Placed, std::string>> values[2];
+    PlacedLabel g, p, name[2];
+    std::vector<std::pair<PlacedLabel, std::string>> values[2];
     double x0[2], y0[2], x1[2], y1[2];
   };
   const std::string names[2] = {"$M_{изг}$", "$M_{кр}$"};
@@ -391,7 +281,7 @@ void WriteBentRodDiagrams(SharedState& s, const BentRodVariant& v, const ForceMa
                              figures::LabelWidth(names[d], 14.4) + 3, 11, 4, unit);
       double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
       here.Extend(x0, y0, x1, y1);
-      for (const Placed* q : {&l.g, &l.p, &l.name[d]}) {
+      for (const PlacedLabel* q : {&l.g, &l.p, &l.name[d]}) {
         x0 = std::min(x0, q->x0), y0 = std::min(y0, q->y0);
         x1 = std::max(x1, q->x1), y1 = std::max(y1, q->y1);
       }
@@ -620,24 +510,25 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   lines.Area({wall_x + 25, wall_y + 4, wall_x + 48, wall_y + 4, wall_x + 48, wall_y + 28,
               wall_x + 25, wall_y + 28});
   figures::LabelSpacing placed;
-  const Placed p_at = PlaceClear(placed, lines, pex, pey, pm.dx, pm.dy,
-                                 figures::LabelWidth("$P$", 8), 5.5, 0.5, 1);
+  const Room room{-8, -12, 112, 98};  // the picture's, 1 in
+  const PlacedLabel p_at = PlaceClear(placed, lines, pex, pey, pm.dx, pm.dy,
+                                 figures::LabelWidth("$P$", 8), 5.5, 0.5, 1, room);
   DrawThickRedVector(s, pm.dx, pm.dy, x[5], y[5], 19);
   PutLabel(s, "$P$", p_at.x, p_at.y);
-  const Placed g_at = PlaceClear(placed, lines, gex, gey, gm.dx, gm.dy,
-                                 figures::LabelWidth("$G$", 10.95), 7.5, 0.5, 1);
+  const PlacedLabel g_at = PlaceClear(placed, lines, gex, gey, gm.dx, gm.dy,
+                                 figures::LabelWidth("$G$", 10.95), 7.5, 0.5, 1, room);
   DrawThickRedVector(s, gm.dx, gm.dy, x[3], y[3], 20);
   PutLabel(s, "{\\small $G$}", g_at.x, g_at.y);
   // A wider berth round the letters of the forces, so that no number reads as their index.
-  for (const Placed* at : {&p_at, &g_at}) {
+  for (const PlacedLabel* at : {&p_at, &g_at}) {
     placed.Reserve(at->x0 - 2.5, at->y0 - 1.5, (at->x1 - at->x0) + 5, (at->y1 - at->y0) + 1);
   }
   for (int sgm = 1; sgm <= 4; ++sgm) {
     const double mx = MidX(s, sgm, sgm + 1);
     const double my = MidY(s, sgm, sgm + 1);
-    const Placed n_at = v.Axis[sgm] == 3
-                            ? PlaceClear(placed, lines, mx, my, 1, 0, 4.2, 5.4, 0, 1)
-                            : PlaceClear(placed, lines, mx, my, 0, 1, 4.2, 5.4, 0, 1);
+    const PlacedLabel n_at = v.Axis[sgm] == 3
+                            ? PlaceClear(placed, lines, mx, my, 1, 0, 4.2, 5.4, 0, 1, room)
+                            : PlaceClear(placed, lines, mx, my, 0, 1, 4.2, 5.4, 0, 1, room);
     PutValueLabel(s, n_at.x, n_at.y, sgm);
   }
   EndPicture(s);

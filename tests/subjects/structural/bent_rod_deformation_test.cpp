@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <algorithm>
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "subjects/strength/strength.h"
+#include "diagram_reading.h"
 #include "tests/support/picture_reader.h"
 #include "tests/support/run_harness.h"
 #include "tests/support/sweep.h"
@@ -161,72 +160,6 @@ TEST(BentRodDeformationTest, ForcesFollowTheirArrows) {
   }
 }
 
-// What the answers' diagrams draw, read from the text in points: every straight line (the
-// em-lines of \mt and \pp, and the arrows), and the outlines of the hatched areas (the brown
-// closed chains from the rod out to the ordinates and back).
-struct DrawnDiagram {
-  std::vector<std::array<double, 4>> lines;
-  std::vector<std::vector<std::pair<double, double>>> areas;
-};
-
-DrawnDiagram ReadDrawn(const std::string& text, double unit) {
-  DrawnDiagram out;
-  const std::string num = R"(([-0-9.]+))";
-  const std::regex step(R"(\\(mt|pp)\{)" + num + R"(\}\{)" + num + R"(\})");
-  bool brown = false;
-  std::vector<std::pair<double, double>> chain;
-  auto close = [&] {
-    if (brown && chain.size() == 4) out.areas.push_back(chain);
-    chain.clear();
-  };
-  std::size_t last = 0;
-  for (auto m = std::sregex_iterator(text.begin(), text.end(), step); m != std::sregex_iterator();
-       ++m) {
-    const std::size_t at = static_cast<std::size_t>(m->position());
-    const std::string between = text.substr(last, at - last);
-    last = at + static_cast<std::size_t>(m->length());
-    if ((*m)[1] == "mt") {
-      close();
-      const std::size_t b = between.rfind("\\Brown{"), e = between.rfind('}');
-      if (b != std::string::npos) brown = true;
-      else if (e != std::string::npos) brown = false;
-    }
-    const double x = std::stod((*m)[2]) * unit, y = std::stod((*m)[3]) * unit;
-    if (!chain.empty())
-      out.lines.push_back({chain.back().first, chain.back().second, x, y});
-    chain.emplace_back(x, y);
-  }
-  close();
-  const std::regex arrow(R"(\\put\()" + num + "," + num + R"(\)\{\\Red\{\\vector\(([-0-9]+),([-0-9]+)\)\{)" + num);
-  for (auto m = std::sregex_iterator(text.begin(), text.end(), arrow); m != std::sregex_iterator();
-       ++m) {
-    const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), len = std::stod((*m)[5]);
-    const int dx = std::stoi((*m)[3]), dy = std::stoi((*m)[4]);
-    const double ex = dx == 0 ? x : x + (dx > 0 ? len : -len);
-    const double ey = dx == 0 ? y + (dy > 0 ? len : -len) : y + len * dy / std::abs(dx);
-    out.lines.push_back({x * unit, y * unit, ex * unit, ey * unit});
-  }
-  return out;
-}
-
-bool LineTouchesBox(const std::array<double, 4>& l, const testing_support::PictureBox& b) {
-  for (int i = 0; i <= 100; ++i) {
-    const double x = l[0] + (l[2] - l[0]) * i / 100, y = l[1] + (l[3] - l[1]) * i / 100;
-    if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) return true;
-  }
-  return false;
-}
-
-bool InsideArea(const std::vector<std::pair<double, double>>& a, double x, double y) {
-  bool inside = false;
-  for (std::size_t i = 0, j = a.size() - 1; i < a.size(); j = i++) {
-    const auto [xi, yi] = a[i];
-    const auto [xj, yj] = a[j];
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-  }
-  return inside;
-}
-
 // Read as printed, every label of the answers' diagrams (the values, the diagrams' names, G
 // and P) stands clear of the other labels, of every drawn line (rod, arrows, hatching,
 // outlines) and off the hatched areas. P1..P3 and P5 fix the drawing, P6 and P7 the values.
@@ -242,34 +175,17 @@ TEST(BentRodDeformationTest, DiagramLabelsStandClear) {
     ASSERT_NE(box, std::string::npos);
     const std::size_t unit_at = a.rfind("\\unitlength=", box);
     const double unit = std::stod(a.substr(unit_at + 12));
-    const DrawnDiagram rod = ReadDrawn(a.substr(box, a.find("\\begin{picture}", box) - box), unit);
-    const auto pictures = reader.Read(a, texts.main);
+    const structural_check::DrawnLines rod = structural_check::ReadDrawnLines(
+        a.substr(box, a.find("\\begin{picture}", box) - box), unit, "\\Brown{", false);
     int seen = 0;
-    for (const auto& picture : pictures) {
+    for (const auto& picture : reader.Read(a, texts.main)) {
       if (picture.offset < box) continue;
       const std::size_t end = a.find("\\end{picture}", picture.offset);
-      DrawnDiagram d = ReadDrawn(a.substr(picture.offset, end - picture.offset), unit);
+      structural_check::DrawnLines d = structural_check::ReadDrawnLines(
+          a.substr(picture.offset, end - picture.offset), unit, "\\Brown{", false);
       d.lines.insert(d.lines.end(), rod.lines.begin(), rod.lines.end());
-      const auto& labels = picture.labels;
-      const std::string where = testing_support::Describe(point);
-      for (std::size_t i = 0; i < labels.size(); ++i) {
-        testing_support::PictureBox b = labels[i].box;
-        // The estimated boxes are a little generous: 0.4 pt in from each side.
-        b.x0 += 0.4, b.y0 += 0.4, b.x1 -= 0.4, b.y1 -= 0.4;
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-          EXPECT_FALSE(labels[i].box.Overlaps(labels[j].box, 0.3))
-              << where << ": " << labels[i].text << " on " << labels[j].text;
-        }
-        for (const auto& l : d.lines) {
-          EXPECT_FALSE(LineTouchesBox(l, b)) << where << ": " << labels[i].text << " "
-                                             << b.Describe() << " on a line from " << l[0]
-                                             << "," << l[1] << " to " << l[2] << "," << l[3];
-        }
-        for (const auto& area : d.areas) {
-          const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-          EXPECT_FALSE(InsideArea(area, cx, cy))
-              << where << ": " << labels[i].text << " " << b.Describe() << " on hatching";
-        }
+      for (const std::string& fault : structural_check::LabelFaults(picture, d)) {
+        ADD_FAILURE() << testing_support::Describe(point) << ": " << fault;
       }
       ++seen;
     }

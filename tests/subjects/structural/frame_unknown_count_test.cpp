@@ -265,9 +265,11 @@ DrawnCounts CountFromFigure(const std::string& figure) {
         fixed[i] = true;
     }
   }
+  // Columns lean at most a little off the upright; a beam runs across, if need be up to a
+  // raised node.
   auto beam = [&](const std::pair<int, int>& b) {
-    return std::fabs(points[b.second].y - points[b.first].y) <
-           std::fabs(points[b.second].x - points[b.first].x);
+    return 1.4 * std::fabs(points[b.second].x - points[b.first].x) >
+           std::fabs(points[b.second].y - points[b.first].y);
   };
   // Points of one beam: two beams meeting rigidly; their bars become one link.
   std::vector<bool> through(count, false);
