@@ -105,7 +105,7 @@ void StationBase(const SharedState& s, int sgm, int axis, const Stations& st, in
 // One hatched diagram of a segment: its strokes, outline, area and end values.
 struct DiagramBlock {
   const char* colour;
-  std::vector<Piece> strokes;
+  std::vector<LinePiece> strokes;
   std::array<double, 8> area;  // base, ordinate at the start, at the end, base end
   struct Value {
     double x, y, v, dx, dy;
@@ -204,7 +204,7 @@ std::vector<DiagramBlock> TorsionBlocks(const SharedState& s, const BentRodVaria
 Obstacles ObstaclesOf(const std::vector<DiagramBlock>& blocks) {
   Obstacles o;
   for (const DiagramBlock& b : blocks) {
-    for (const Piece& p : b.strokes) o.Line(p.x0, p.y0, p.x1, p.y1);
+    for (const LinePiece& p : b.strokes) o.Line(p.x0, p.y0, p.x1, p.y1);
     o.Area(b.area);
   }
   return o;
@@ -321,7 +321,7 @@ void WriteBentRodDiagrams(SharedState& s, const BentRodVariant& v, const ForceMa
     AnsWriteLine(s, "\\usebox{\\prstrama}%");
     for (const DiagramBlock& b : d == 0 ? bending : torsion) {
       AnsWriteLine(s, b.colour);
-      for (const Piece& p : b.strokes) AnsDrawSegment(s, p.x0, p.y0, p.x1, p.y1);
+      for (const LinePiece& p : b.strokes) AnsDrawSegment(s, p.x0, p.y0, p.x1, p.y1);
       AnsWriteLine(s, "}\\Brown{%");
       AnsMoveTo(s, b.area[0], b.area[1]);
       for (int i = 1; i < 4; ++i) AnsLineTo(s, b.area[2 * i], b.area[2 * i + 1]);

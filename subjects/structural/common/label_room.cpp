@@ -61,7 +61,7 @@ void Obstacles::Add(const Obstacles& other) {
 }
 
 bool Obstacles::Hit(double x0, double y0, double x1, double y1) const {
-  for (const Piece& l : lines_)
+  for (const LinePiece& l : lines_)
     if (LengthInside(l.x0, l.y0, l.x1, l.y1, x0, y0, x1, y1) > 0) return true;
   const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   for (const auto& q : areas_) {
@@ -74,7 +74,7 @@ bool Obstacles::Hit(double x0, double y0, double x1, double y1) const {
 }
 
 void Obstacles::Extend(double& x0, double& y0, double& x1, double& y1) const {
-  for (const Piece& l : lines_) {
+  for (const LinePiece& l : lines_) {
     x0 = std::min({x0, l.x0, l.x1}), x1 = std::max({x1, l.x0, l.x1});
     y0 = std::min({y0, l.y0, l.y1}), y1 = std::max({y1, l.y0, l.y1});
   }

@@ -16,7 +16,7 @@ double LengthInside(double ax, double ay, double bx, double by, double x0, doubl
                     double y1);
 
 /// A straight piece of a drawing, in picture units.
-struct Piece {
+struct LinePiece {
   double x0, y0, x1, y1;
 };
 
@@ -34,7 +34,7 @@ class Obstacles {
   void Extend(double& x0, double& y0, double& x1, double& y1) const;
 
  private:
-  std::vector<Piece> lines_;
+  std::vector<LinePiece> lines_;
   std::vector<std::vector<std::pair<double, double>>> areas_;
 };
 
