@@ -294,12 +294,14 @@ void WriteBentRodDiagrams(SharedState& s, const BentRodVariant& v, const ForceMa
     }
     return l;
   };
+  // Students mode puts the pictures into a box of 200 pt.
+  const double room = s.StudentsMode ? 195 : 370;
   double unit = 2.2;
   Layout l = lay_out(unit);
-  for (int tries = 0; tries < 6; ++tries) {
+  for (int tries = 0; tries < 8; ++tries) {
     const double width = (l.x1[0] - l.x0[0] + l.x1[1] - l.x0[1]) * unit;
-    if (width <= 370) break;
-    unit *= std::max(0.8, 370 / width);
+    if (width <= room) break;
+    unit *= std::max(0.8, room / width);
     l = lay_out(unit);
   }
   const std::string u = toolkit::FormatFixed(unit, 1, 2);

@@ -181,7 +181,7 @@ class ValueLabels {
       const double w = figures::LabelWidth(text, 8), h = 5.5;
       const PlacedLabel at =
           PlaceClear(placed, drawn_, value.x - value.align * w + w / 2, value.y + h / 2,
-                     value.dx, value.dy, w, h, 0, 1, room_, 30);
+                     value.dx, value.dy, w, h, 0, 1, room_, 45);
       AnsWrite(s, value.colour);
       AnsPutFixedValueLabel(s, at.x, at.y, shown);
       AnsWrite(s, "}");

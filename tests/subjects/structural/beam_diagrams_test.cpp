@@ -173,7 +173,8 @@ TEST(DiagramTest, PrintedValuesStandClearOfTheDiagrams) {
     std::array<int, 7> bounds;
   };
   for (const Row& r : {Row{9, {4, 6, 6, 5, 5, 5, 5}}, Row{10, {6, 5, 5, 3, 3, 3, 5}}}) {
-    const auto points = testing_support::SweepPoints({1, 1, 1, 1, 1, 1, 1}, r.bounds, 300, 1, 1);
+    const auto points = testing_support::SampledSweepPoints(
+        {1, 1, 1, 1, 1, 1, 1}, r.bounds, testing_support::FullSweep() ? 6000 : 300, 1, 1);
     for (const auto& point : points) {
       auto st = testing_support::NewState();
       const auto texts = testing_support::RunBeginVariant(

@@ -179,8 +179,9 @@ TEST(ParabolicArchTest, AnswersMatchTheStaticsOfTheDrawnArch) {
 // each other, the curve and the hatching, and off the hatched area.
 TEST(ParabolicArchTest, PrintedValuesStandClearOfTheDiagram) {
   for (const int row : {15, 20}) {
-    const auto points = testing_support::SweepPoints({1, 1, 1, 1, 1, 1, 1},
-                                                     {6, 5, 5, 8, 9, 9, 4}, 300, 1, 1);
+    const auto points = testing_support::SampledSweepPoints(
+        {1, 1, 1, 1, 1, 1, 1}, {6, 5, 5, 8, 9, 9, 4}, testing_support::FullSweep() ? 4000 : 300,
+        1, 1);
     for (const auto& point : points) {
       auto s = testing_support::NewState();
       const auto texts = RunRow(*s, row, {point.p});
