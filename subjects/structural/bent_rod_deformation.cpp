@@ -398,20 +398,12 @@ BentRodVariant DeriveBentRodVariant(int p1, int p2, int p3, int /*p4*/, int p5, 
 
 void BeginBentRodDeformationProblem(SharedState& s) {
   BeginSaveBox(s, "zadelkast");
-  // The wall face across the rod's first segment, broken off along its top and right edges,
-  // and the axes beside it.
+  // The wall face across the rod's first segment, broken off along its top and right edges;
+  // each variant sets the axes beside it where the rod leaves them free.
   WriteText(s, "\\put(5,25){\\bezier{15}(0,0)(5,1)(10,0)\\bezier{15}(10,0)(15,-2)(20,0)}");
   MoveTo(s, 5, 25);
   LineTo(s, 5, 5);
   LineTo(s, 25, 5);
-  // The axes right of the wall, where the rod, which leaves the wall toward the viewer, does
-  // not run at first, and no higher than the wall's top.
-  DrawVector(s, -1, -1, 34, 14, 5);
-  PutLabel(s, "$x$", 26, 5);
-  DrawVector(s, 1, 0, 34, 14, 8);
-  PutLabel(s, "$y$", 43, 12);
-  DrawVector(s, 0, 1, 34, 14, 8);
-  PutLabel(s, "$z$", 35, 21);
   WriteText(s, "\\put(25,5){\\bezier{18}(0,0)(-1,5)(0,10)\\bezier{18}(0,10)(1,15)(0,20)}");
   EndSaveBox(s);
   WriteLine(s, "\\newsavebox{\\prstrama}");
@@ -455,9 +447,9 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   const ForceMark pm = PMark(v.Axis[4], v.PAxis);
   const ForceMark gm = GMark(v.GAxis);
   // The rod runs toward the viewer from the wall, so all of it stands in front of the wall's
-  // face; drawn across the face's edges it reads as run through the wall. The face (with the
-  // axes beside it) goes round the clamped end where the rod and its forces cross least of
-  // it, inside the picture; what still crosses it is drawn over a white gap in its edges.
+  // face; drawn across the face's edges it reads as run through the wall. The face goes round
+  // the clamped end where the rod and its forces cross least of it, inside the picture; what
+  // still crosses it is drawn over a white gap in its edges.
   std::vector<std::array<double, 4>> drawn;
   for (int k = 1; k <= 4; ++k) drawn.push_back({x[k], y[k], x[k + 1], y[k + 1]});
   const auto [pex, pey] = VectorEnd(x[5], y[5], pm.dx, pm.dy, 19);
@@ -468,9 +460,8 @@ void WriteBentRodDeformationVariant(SharedState& s) {
     double length = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto& [ax, ay, ex, ey] = drawn[i];
-      // The first segment leaves the face at the clamp: only its crossing of the axes counts.
+      // The first segment leaves the face at the clamp.
       if (i > 0) length += LengthInside(ax, ay, ex, ey, bx + 4, by + 4, bx + 26, by + 26);
-      length += LengthInside(ax, ay, ex, ey, bx + 24, by + 3, bx + 48, by + 28);
     }
     return length;
   };
@@ -478,7 +469,7 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   double least = covered(wall_x, wall_y);
   for (const double bx : {x[1] - 10, x[1] - 27, x[1] - 7, x[1] - 18, x[1] - 24}) {
     for (const double by : {y[1] - 12, y[1] - 22, y[1] - 8, y[1] - 17}) {
-      if (bx + 5 < -9 || by + 5 < -13 || bx + 48 > 113 || by + 28 > 99) continue;
+      if (bx + 5 < -9 || by + 5 < -13 || bx + 26 > 113 || by + 26 > 99) continue;
       if (const double c = covered(bx, by); c < least - 0.5) {
         least = c;
         wall_x = bx;
@@ -507,18 +498,55 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   // middles, clear of the rod, the arrows, the wall's face, the axes and each other.
   Obstacles lines;
   for (const auto& [ax, ay, ex, ey] : drawn) lines.Line(ax, ay, ex, ey);
-  lines.Area({wall_x + 5, wall_y + 5, wall_x + 25, wall_y + 5, wall_x + 25, wall_y + 26,
-              wall_x + 5, wall_y + 26});
-  lines.Area({wall_x + 25, wall_y + 4, wall_x + 48, wall_y + 4, wall_x + 48, wall_y + 28,
-              wall_x + 25, wall_y + 28});
+  // The face's edges (its inside is blank).
+  lines.Line(wall_x + 5, wall_y + 5, wall_x + 25, wall_y + 5);
+  lines.Line(wall_x + 25, wall_y + 4, wall_x + 25, wall_y + 26);
+  lines.Line(wall_x + 5, wall_y + 5, wall_x + 5, wall_y + 26);
+  lines.Line(wall_x + 5, wall_y + 25.5, wall_x + 25, wall_y + 25.5);
+  // The axes (x toward the viewer, y to the right, z up, their letters beside their heads)
+  // right of the face if the rod and its forces leave them free there, else where they do.
+  const auto axes_box = [](double ox, double oy) {
+    return std::array<double, 4>{ox - 11, oy - 11, ox + 16, oy + 14};
+  };
+  double ox = wall_x + 34, oy = wall_y + 14, crossed = 1e300;
+  for (const double dy : {14.0, 30.0, -2.0, 46.0, -18.0}) {
+    for (const double dx : {34.0, -12.0, 50.0, 14.0, -28.0, 66.0}) {
+      const auto [b0, b1, b2, b3] = axes_box(wall_x + dx, wall_y + dy);
+      if (b0 < -8 || b1 < -12 || b2 > 112 || b3 > 98) continue;
+      // How much of the rod and its forces runs over the axes; the face is no place for them.
+      double c = LengthInside(wall_x + 5, wall_y + 5, wall_x + 25, wall_y + 26, b0, b1, b2, b3) > 0
+                     ? 1000
+                     : 0;
+      for (const auto& [ax, ay, ex, ey] : drawn) c += LengthInside(ax, ay, ex, ey, b0, b1, b2, b3);
+      if (c < crossed - 0.01) ox = wall_x + dx, oy = wall_y + dy, crossed = c;
+    }
+  }
+  DrawVector(s, -1, -1, ox, oy, 5);
+  PutLabel(s, "$x$", ox - 10, oy - 10);
+  DrawVector(s, 1, 0, ox, oy, 8);
+  PutLabel(s, "$y$", ox + 9, oy - 2);
+  DrawVector(s, 0, 1, ox, oy, 8);
+  PutLabel(s, "$z$", ox + 1, oy + 7);
+  const auto [a0, a1, a2, a3] = axes_box(ox, oy);
+  lines.Area({a0, a1, a2, a1, a2, a3, a0, a3});
   figures::LabelSpacing placed;
   const Room room{-8, -12, 112, 98};  // the picture's, 1 in
-  const PlacedLabel p_at = PlaceClear(placed, lines, pex, pey, pm.dx, pm.dy,
-                                 figures::LabelWidth("$P$", 8), 5.5, 0.5, 1, room);
+  // Each letter nearer its own arrow than the other one by 2 at least.
+  const auto nearer = [&](double ax, double ay, double ex, double ey, double bx, double by,
+                          double fx, double fy) {
+    return [=](const PlacedLabel& b) {
+      return BoxDistance(b.x0, b.y0, b.x1, b.y1, ax, ay, ex, ey) + 2 <
+             BoxDistance(b.x0, b.y0, b.x1, b.y1, bx, by, fx, fy);
+    };
+  };
+  const PlacedLabel p_at =
+      PlaceClear(placed, lines, pex, pey, pm.dx, pm.dy, figures::LabelWidth("$P$", 8), 5.5, 0.5, 1,
+                 room, 40, nearer(x[5], y[5], pex, pey, x[3], y[3], gex, gey));
   DrawThickRedVector(s, pm.dx, pm.dy, x[5], y[5], 19);
   PutLabel(s, "$P$", p_at.x, p_at.y);
-  const PlacedLabel g_at = PlaceClear(placed, lines, gex, gey, gm.dx, gm.dy,
-                                 figures::LabelWidth("$G$", 10.95), 7.5, 0.5, 1, room);
+  const PlacedLabel g_at =
+      PlaceClear(placed, lines, gex, gey, gm.dx, gm.dy, figures::LabelWidth("$G$", 10.95), 7.5,
+                 0.5, 1, room, 40, nearer(x[3], y[3], gex, gey, x[5], y[5], pex, pey));
   DrawThickRedVector(s, gm.dx, gm.dy, x[3], y[3], 20);
   PutLabel(s, "{\\small $G$}", g_at.x, g_at.y);
   // A wider berth round the letters of the forces, so that no number reads as their index.
@@ -532,6 +560,8 @@ void WriteBentRodDeformationVariant(SharedState& s) {
                             ? PlaceClear(placed, lines, mx, my, 1, 0, 4.2, 5.4, 0, 1, room)
                             : PlaceClear(placed, lines, mx, my, 0, 1, 4.2, 5.4, 0, 1, room);
     PutValueLabel(s, n_at.x, n_at.y, sgm);
+    // A berth as round the letters: two numbers side by side would read as one.
+    placed.Reserve(n_at.x0 - 2, n_at.y0 - 1.5, (n_at.x1 - n_at.x0) + 4, (n_at.y1 - n_at.y0) + 1);
   }
   EndPicture(s);
 

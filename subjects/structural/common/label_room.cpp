@@ -44,6 +44,16 @@ double LengthInside(double ax, double ay, double bx, double by, double x0, doubl
 }
 
 
+double BoxDistance(double x0, double y0, double x1, double y1, double ax, double ay, double bx,
+                   double by) {
+  double best = 1e300;
+  for (int i = 0; i <= 32; ++i) {
+    const double x = ax + (bx - ax) * i / 32, y = ay + (by - ay) * i / 32;
+    best = std::min(best, std::hypot(std::max({x0 - x, 0.0, x - x1}), std::max({y0 - y, 0.0, y - y1})));
+  }
+  return best;
+}
+
 void Obstacles::Area(const std::vector<std::pair<double, double>>& corners) {
   if (corners.size() < 3) return;
   areas_.push_back(corners);
@@ -82,7 +92,8 @@ void Obstacles::Extend(double& x0, double& y0, double& x1, double& y1) const {
 
 PlacedLabel PlaceClear(figures::LabelSpacing& placed, const Obstacles& obstacles, double ax,
                        double ay, double dx, double dy, double width, double height, double depth,
-                       double unit, const Room& room, int reach) {
+                       double unit, const Room& room, int reach,
+                       const std::function<bool(const PlacedLabel&)>& accept) {
   const double w = width / unit, h = height / unit, d = depth / unit, air = 0.8 / unit;
   const double norm = std::hypot(dx, dy);
   const double base = norm > 0 ? std::atan2(dy / norm, dx / norm) : 0;
@@ -97,6 +108,7 @@ PlacedLabel PlaceClear(figures::LabelSpacing& placed, const Obstacles& obstacles
       // The box [x, x + w] x [y - d, y + h] (Reserve records 2 pt below the point given).
       if (!placed.Clears(x, y - d, width, height + depth)) continue;
       if (obstacles.Hit(x - air, y - d - air, x + w + air, y + h + air)) continue;
+      if (accept && !accept({x, y, x, y - d, x + w, y + h})) continue;
       placed.Reserve(x, y - d + 2 / unit, width, height + depth - 2);
       return {x, y, x, y - d, x + w, y + h};
     }

@@ -4,6 +4,7 @@
 // labels, each as near its own point as that allows.
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,14 @@ struct Room {
 /// the point (ax, ay), looked for first towards (dx, dy) and then ever further round up to
 /// `reach` units, whose box keeps clear of the labels placed and of the obstacles, inside the
 /// room; the box is recorded. Where none is found, the point LabelSpacing::Clear gives.
-/// `unit` is the picture's unit in points.
+/// `unit` is the picture's unit in points. A box `accept` turns down is passed over too.
 PlacedLabel PlaceClear(figures::LabelSpacing& placed, const Obstacles& obstacles, double ax,
                        double ay, double dx, double dy, double width, double height, double depth,
-                       double unit, const Room& room = {}, int reach = 40);
+                       double unit, const Room& room = {}, int reach = 40,
+                       const std::function<bool(const PlacedLabel&)>& accept = {});
+
+/// Distance from the box [x0, x1] x [y0, y1] to the segment (ax, ay)-(bx, by).
+double BoxDistance(double x0, double y0, double x1, double y1, double ax, double ay, double bx,
+                   double by);
 
 }  // namespace structural

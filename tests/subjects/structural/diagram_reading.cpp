@@ -64,12 +64,17 @@ DrawnLines ReadDrawnLines(const std::string& text, double unit, const std::strin
     chain.emplace_back(x, y);
   }
   close();
-  const std::regex arrow(R"(\\put\()" + num + "," + num +
-                         R"(\)\{(\\Red\{)?\\vector\(([-0-9]+),([-0-9]+)\)\{)" + num);
-  for (auto m = std::sregex_iterator(text.begin(), text.end(), arrow); m != std::sregex_iterator();
+  // Each vector with the \put before it.
+  const std::regex vector(R"(\\vector\(([-0-9]+),([-0-9]+)\)\{)" + num);
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), vector); m != std::sregex_iterator();
        ++m) {
-    const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), len = std::stod((*m)[6]);
-    const int dx = std::stoi((*m)[4]), dy = std::stoi((*m)[5]);
+    const std::size_t put = text.rfind("\\put(", static_cast<std::size_t>(m->position()));
+    if (put == std::string::npos) continue;
+    char* end = nullptr;
+    const double x = std::strtod(text.c_str() + put + 5, &end);
+    const double y = std::strtod(end + 1, nullptr);
+    const double len = std::stod((*m)[3]);
+    const int dx = std::stoi((*m)[1]), dy = std::stoi((*m)[2]);
     const double ex = dx == 0 ? x : x + (dx > 0 ? len : -len);
     const double ey = dx == 0 ? y + (dy > 0 ? len : -len) : y + len * dy / std::abs(dx);
     out.lines.push_back({x * unit, y * unit, ex * unit, ey * unit});
