@@ -460,15 +460,17 @@ void WriteBentRodDeformationVariant(SharedState& s) {
     double length = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto& [ax, ay, ex, ey] = drawn[i];
-      // The first segment leaves the face at the clamp.
-      if (i > 0) length += LengthInside(ax, ay, ex, ey, bx + 4, by + 4, bx + 26, by + 26);
+      // The first segment leaves the face at the clamp, toward the viewer: across the face
+      // it reads less wrong than the others.
+      length += (i > 0 ? 1 : 0.5) * LengthInside(ax, ay, ex, ey, bx + 4, by + 4, bx + 26, by + 26);
     }
     return length;
   };
   double wall_x = x[1] - 10, wall_y = y[1] - 12;
   double least = covered(wall_x, wall_y);
-  for (const double bx : {x[1] - 10, x[1] - 27, x[1] - 7, x[1] - 18, x[1] - 24}) {
-    for (const double by : {y[1] - 12, y[1] - 22, y[1] - 8, y[1] - 17}) {
+  // The clamped end stays well inside the face.
+  for (const double bx : {x[1] - 10, x[1] - 14, x[1] - 18}) {
+    for (const double by : {y[1] - 12, y[1] - 17, y[1] - 22}) {
       if (bx + 5 < -9 || by + 5 < -13 || bx + 26 > 113 || by + 26 > 99) continue;
       if (const double c = covered(bx, by); c < least - 0.5) {
         least = c;
@@ -480,7 +482,7 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   PutBox(s, "zadelkast", wall_x, wall_y);
   if (least > 0) {
     WriteText(s, "\\White{\\special{em:linewidth2.6pt}%\n");
-    for (std::size_t i = 1; i < drawn.size(); ++i) {
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto& [ax, ay, ex, ey] = drawn[i];
       // Short of the ends, so that the gap shows only where the face's edges are crossed.
       const double l = std::hypot(ex - ax, ey - ay);
