@@ -1,5 +1,6 @@
 #include "subjects/strength/prism_combined_loading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -35,6 +36,48 @@ double BetaOf(double r) {
 // Corner offsets from the section's centre in units of the half sides: (y, z).
 constexpr int kCornerY[5] = {0, -1, -1, 1, 1};
 constexpr int kCornerZ[5] = {0, 1, -1, -1, 1};
+
+// A force's arrow in picture units, from end to end.
+struct Segment {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Distance from the box [x0, x1] x [y0, y1] to the segment.
+double BoxDistance(const Segment& g, double x0, double y0, double x1, double y1) {
+  double best = 1e300;
+  for (int i = 0; i <= 32; ++i) {
+    const double x = g.x0 + (g.x1 - g.x0) * i / 32, y = g.y0 + (g.y1 - g.y0) * i / 32;
+    const double dx = std::max({x0 - x, 0.0, x - x1}), dy = std::max({y0 - y, 0.0, y - y1});
+    best = std::min(best, std::hypot(dx, dy));
+  }
+  return best;
+}
+
+// The point nearest (x, y) for the letter of arrow `own`, `width` wide: its box clears the
+// letters placed so far, keeps off every arrow, stays within a few units of its own and is
+// nearer it by a clear margin than any other arrow. The box is recorded.
+std::pair<double, double> OwnArrowSpot(figures::LabelSpacing& placed, const Segment (&arrows)[3],
+                                       int own, double x, double y, double width) {
+  constexpr double kHeight = 7, kDepth = 2;
+  std::pair<double, double> best{x, y};
+  double best_cost = 1e300;
+  for (int dx = -24; dx <= 24; ++dx) {
+    for (int dy = -24; dy <= 24; ++dy) {
+      const double px = x + dx, py = y + dy;
+      const double cost = std::hypot(dx, dy);
+      if (cost >= best_cost || !placed.Clears(px, py, width, kHeight)) continue;
+      const double x0 = px, y0 = py - kDepth, x1 = px + width, y1 = py + kHeight;
+      const double mine = BoxDistance(arrows[own], x0, y0, x1, y1);
+      bool fits = mine >= 1 && mine <= 5;
+      for (int j = 0; j < 3 && fits; ++j) {
+        if (j != own) fits = BoxDistance(arrows[j], x0, y0, x1, y1) >= mine + 7;
+      }
+      if (fits) best = {px, py}, best_cost = cost;
+    }
+  }
+  placed.Reserve(best.first, best.second, width, kHeight);
+  return best;
+}
 
 }  // namespace
 
@@ -161,6 +204,10 @@ void WritePrismCombinedLoadingVariant(SharedState& s) {
     placed.Clear(x, y, 8, 6, 0);
   }
   for (int k = 1; k <= 3; ++k) placed.Clear(56 * k - 28, -24, 8, 6, 0);
+  // Each arrow first, then its letter: a letter keeps clear of the other letters and stands
+  // nearer its own arrow than any other, so that no student pairs it with a neighbour.
+  Segment arrows[3];
+  double lx[3], ly[3];
   WriteText(s, "{\\thicklines\\Red{");
   for (int k = 1; k <= 3; ++k) {
     const int c = v.Corner[k];
@@ -168,20 +215,27 @@ void WritePrismCombinedLoadingVariant(SharedState& s) {
     // Arrows stay outside the bar: below the bottom corners, in front of the front ones.
     const double oy = c <= 2 ? 19 : 0;
     const double oz = c == 1 || c == 4 ? 15 : 0;
-    double lx = 0, ly = 0;
     WriteText(s, "{\\thicklines ");
     if (v.Direction[k] == 1) {
       DrawDirectedVector(s, -1, 0, v.F[k], X + 19, Y, 19);
-      lx = X + 9.5, ly = Y - 8;
+      arrows[k - 1] = {X, Y, X + 19, Y};
+      lx[k - 1] = X + 9.5, ly[k - 1] = Y - 8;
     } else if (v.Direction[k] == 2) {
       DrawDirectedVector(s, 0, 1, v.F[k], X, Y - oy, 19);
-      lx = X + 2, ly = Y + 17 - 2 * oy;
+      arrows[k - 1] = {X, Y - oy, X, Y - oy + 19};
+      lx[k - 1] = X + 2, ly[k - 1] = Y + 17 - 2 * oy;
     } else {
       DrawDirectedVector(s, 2, 1, v.F[k], X - oz, Y - oz / 2, 15);
-      lx = X + 17 - 2.7 * oz, ly = Y + 8.5 - 1.3 * oz;
+      arrows[k - 1] = {X - oz, Y - oz / 2, X - oz + 15, Y - oz / 2 + 7.5};
+      lx[k - 1] = X + 17 - 2.7 * oz, ly[k - 1] = Y + 8.5 - 1.3 * oz;
     }
     WriteText(s, "}");
-    PutLabelClear(s, placed, "$P_" + std::to_string(k) + "$", lx, ly);
+  }
+  for (int k = 1; k <= 3; ++k) {
+    const std::string letter = "$P_" + std::to_string(k) + "$";
+    const auto [x, y] = OwnArrowSpot(placed, arrows, k - 1, lx[k - 1], ly[k - 1],
+                                     figures::LabelWidth(letter, 8));
+    PutLabel(s, letter, x, y);
   }
   WriteText(s, "}}");
   EndPicture(s);

@@ -230,10 +230,13 @@ void WriteContinuousBeamVariant(SharedState& s) {
   s.LabelAbsolute = true;
   const double moment_scale = MaxAbsDiagramValue(v.Moments, 1, v.Intervals);
   figures::LabelSpacing moment_labels;
+  DiagramValueLabels moment_values(moment_labels);
+  moment_labels.Reserve(x6 + 8, 0, 12, 9);  // the diagram's letter
   for (int k = 1; k <= v.Intervals; ++k) {
     AnsDrawDiagramSegment(s, v.Moments, k, v.IntervalLoad[k], station(k), station(k + 1),
-                          moment_scale, 1, false, 1, &moment_labels);
+                          moment_scale, 1, false, 1, &moment_values);
   }
+  moment_values.Write(s);
   AnsEndPicture(s);
   WriteText(s, "\\\\ \\small ");
   const double shear_scale = MaxAbsDiagramValue(v.Shears, 1, v.Intervals);
@@ -245,10 +248,13 @@ void WriteContinuousBeamVariant(SharedState& s) {
   AnsPutText(s, "Q", x6 + 8, 0);
   s.LabelAbsolute = false;
   figures::LabelSpacing shear_labels;
+  DiagramValueLabels shear_values(shear_labels);
+  shear_labels.Reserve(x6 + 8, 0, 12, 9);  // the diagram's letter
   for (int k = 1; k <= v.Intervals; ++k) {
     AnsDrawDiagramSegment(s, v.Shears, k, v.IntervalLoad[k], station(k), station(k + 1),
-                          shear_scale, 1, true, 1, &shear_labels);
+                          shear_scale, 1, true, 1, &shear_values);
   }
+  shear_values.Write(s);
   AnsEndPicture(s);
   AnsWrite(s, "}}\\\\ ");
   // The document's answers block is closed and opened again after each box, so that the

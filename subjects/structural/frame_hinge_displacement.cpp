@@ -15,6 +15,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/structural/common/label_room.h"
 #include "subjects/structural/common/linear_system.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
@@ -192,16 +193,24 @@ void DrawNodeForce(SharedState& s, const FrameHingeVariant& v, int n, bool along
   }
 }
 
-void DrawFrameMembers(SharedState& s, int p2, bool answers) {
+// The points at the ends of the frame's eight members.
+std::array<std::pair<int, int>, 8> MemberEnds(int p2) {
   const int pairs[8][2] = {{1, 2}, {3, 2}, {3, 4}, {7, 2}, {7, 6}, {0, 8}, {5, 6}, {5, 1}};
-  for (const auto& pair : pairs) {
-    const int a = pair[0] == 0 ? (p2 == 3 || p2 == 4 ? 7 : 5) : pair[0];
+  std::array<std::pair<int, int>, 8> out{};
+  for (int k = 0; k < 8; ++k) {
+    out[k] = {pairs[k][0] == 0 ? (p2 == 3 || p2 == 4 ? 7 : 5) : pairs[k][0], pairs[k][1]};
+  }
+  return out;
+}
+
+void DrawFrameMembers(SharedState& s, int p2, bool answers) {
+  for (const auto& [a, b] : MemberEnds(p2)) {
     if (answers) {
-      AnsDrawSegmentPoints(s, a, pair[1]);
+      AnsDrawSegmentPoints(s, a, b);
     } else if (a == 1) {
       DrawBar(s, 1, 2);
     } else {
-      DrawSegmentFromNodeRev(s, a, pair[1]);
+      DrawSegmentFromNodeRev(s, a, b);
     }
   }
 }
@@ -285,14 +294,6 @@ struct Extent {
   }
 };
 
-// The label's lower left corner for a box w x h (picture units) lying beyond (tx, ty) on the
-// side (nx, ny) points to.
-std::pair<double, double> BesidePoint(const MemberDiagram::Value& val, double w, double h) {
-  const double lx = val.nx > 0.3 ? val.tx : val.nx < -0.3 ? val.tx - w : val.tx - w / 2;
-  const double ly = val.ny > 0.3 ? val.ty : val.ny < -0.3 ? val.ty - h : val.ty - h / 2;
-  return {lx, ly};
-}
-
 void AnsDrawFrameMomentDiagram(SharedState& s, const FrameHingeVariant& v, int p2,
                                toolkit::IndexedArray<toolkit::IndexedArray<double, 1, 2>, 1, 8> d,
                                int state) {
@@ -324,20 +325,15 @@ void AnsDrawFrameMomentDiagram(SharedState& s, const FrameHingeVariant& v, int p
     labels.clear();
     extent = Extent();
     for (int k = 1; k <= 8; ++k) extent.Add(s.PointX[k], s.PointY[k]);
+    // The values keep clear of the members, the outlines, the hatching and each other, each
+    // as near its ordinate's end as that allows.
     figures::LabelSpacing placed(unit);
-    // The values alone: where the hatching leaves no room near a value's point, the value may
-    // stand on hatching, but never on another value.
-    figures::LabelSpacing values(unit);
+    Obstacles drawn;
+    for (const auto& [a, b] : MemberEnds(p2)) drawn.Line(s.PointX[a], s.PointY[a], s.PointX[b], s.PointY[b]);
     for (const MemberDiagram& m : diagrams) {
       for (const auto& [px, py] : m.outline) extent.Add(px, py);
-    }
-    // The hatching is kept clear of the values as far as the values can move.
-    for (const MemberDiagram& m : diagrams) {
-      for (const auto& seg : m.hatching) {
-        placed.Clear(std::min(seg[0], seg[2]), std::min(seg[1], seg[3]) + 2 / unit,
-                     std::max(0.1, std::fabs(seg[2] - seg[0])) * unit,
-                     std::max(0.1, std::fabs(seg[3] - seg[1])) * unit - 2, 0);
-      }
+      drawn.Area(m.outline);
+      for (const auto& seg : m.hatching) drawn.Line(seg[0], seg[1], seg[2], seg[3]);
     }
     // Two members meeting at a rigid point carry the same moment there: it is printed once.
     std::vector<std::pair<std::string, std::pair<double, double>>> printed;
@@ -353,18 +349,11 @@ void AnsDrawFrameMomentDiagram(SharedState& s, const FrameHingeVariant& v, int p
           continue;
         }
         printed.push_back({text, {val.tx, val.ty}});
-        const double w = figures::LabelWidth(text, 8) / unit;
-        const double h = kValueHeight / unit;
-        const auto [lx, ly] = BesidePoint(val, w, h);
-        auto found = placed.Find(lx, ly, w * unit, kValueHeight, 16);
-        if (!found) found = placed.Find(lx, ly, w * unit, kValueHeight, 28);
-        if (!found) found = values.Find(lx, ly, w * unit, kValueHeight, 16);
-        const auto [cx, cy] = found.value_or(std::pair{lx, ly});
-        placed.Reserve(cx, cy, w * unit, kValueHeight);
-        values.Reserve(cx, cy, w * unit, kValueHeight);
-        labels.push_back({cx, cy, val.v});
-        extent.Add(cx, cy - 2 / unit);
-        extent.Add(cx + w, cy + h);
+        const PlacedLabel at = PlaceClear(placed, drawn, val.tx, val.ty, val.nx, val.ny,
+                                          figures::LabelWidth(text, 8), kValueHeight, 0, unit);
+        labels.push_back({at.x, at.y, val.v});
+        extent.Add(at.x0, at.y0 - 2 / unit);
+        extent.Add(at.x1, at.y1);
       }
     }
     // Air of a unit and a half on each side, which the picture's whole-unit origin and size

@@ -1,5 +1,6 @@
 #include "subjects/structural/frame_unknown_count.h"
 
+#include <algorithm>
 #include <set>
 
 #include "figures/lines.h"
@@ -67,14 +68,15 @@ FrameUnknownCountVariant DeriveFrameUnknownCountVariant(int p4, int p5, int p6, 
   const int removed = v.RemovedSegment;
 
   // Displacement method: one sway per storey not held by a side bar, and the vertical
-  // translation of the column line standing on the gap of a segment taken out below the
-  // top storey; a rotation per rigid node, except the top node over the gap, which is then
-  // a point of a continuous beam.
+  // translation of what stands on the gap of a segment taken out: the column line above it
+  // when the gap is below the top storey, the hinge between two beam ends when the top node
+  // over the gap is hinged. A rotation per rigid node, except a rigid top node over the
+  // gap, which is then a point of a continuous beam.
   std::set<int> held;
   for (int storey : {v.LeftStorey, v.RightStorey})
     if (storey >= 1 && storey <= m - 1) held.insert(storey);
   v.Linear = (m - 1) - static_cast<int>(held.size());
-  if (removed != 0 && removed < (m - 2) * n + 1) v.Linear += 1;
+  if (removed != 0 && (removed < (m - 2) * n + 1 || v.Hinged[removed + n])) v.Linear += 1;
   v.NodeRotations = (m - 1) * n - v.HingeCount;
   // The top node over a gap is no node of its own when it is rigid; a hinged one has been
   // taken off with the hinges already.
@@ -153,7 +155,10 @@ void WriteFrameUnknownCountVariant(SharedState& s) {
   for (int c = 1; c <= n; ++c)
     for (int r = 1; r <= m; ++r)
       if (v.Hinged[(r - 1) * n + c]) DrawNodeMarker(s, (r - 1) * n + c);
-  DrawHatchRowV(s, -1, x[1] - 5, y[1], s.Scale * 15 * (n - 1) + 10);
+  // The ground runs 5 beyond the outer feet, wherever a foot has been moved.
+  double left_foot = x[1], right_foot = x[1];
+  for (int c = 2; c <= n; ++c) left_foot = std::min(left_foot, x[c]), right_foot = std::max(right_foot, x[c]);
+  DrawHatchRowV(s, -1, left_foot - 5, y[1], right_foot - left_foot + 10);
   SetLineWidth(s, 7);
   for (int r = 1; r <= m - 1; ++r) {
     for (int c = 1; c <= n; ++c) {

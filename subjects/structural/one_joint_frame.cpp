@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/dimensions.h"
 #include "figures/forces.h"
@@ -11,6 +13,7 @@
 #include "figures/point_set.h"
 #include "figures/supports.h"
 #include "subjects/structural/common/frame_helpers.h"
+#include "subjects/structural/common/label_room.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/picture_frames.h"
@@ -152,24 +155,50 @@ OneJointFrameVariant DeriveOneJointFrameVariant(int p1, int p2, int p3, int p4, 
 
 namespace {
 
-// The value labels of one answers diagram: each is kept clear of those placed before it
-// (at a joint three members' end values meet).
+// The value labels of one answers diagram, written once the whole diagram is drawn: each
+// stands as near its ordinate's end as it can clear of the members, the curves, the hatching,
+// the hatched areas and the values placed before it (at a joint three members' end values
+// meet), in the colour of its member's diagram.
 class ValueLabels {
  public:
-  // |v| with its reference point near (x, y): `align` 0 puts the label's left end at x, 1 its
-  // right end, 0.5 its middle.
-  void Put(SharedState& s, double x, double y, double v, double align) {
-    const double value = std::fabs(v);
-    const std::string text = value > 1e-8 ? toolkit::FormatFixed(value, 4, 2) : "0";
-    const double w = figures::LabelWidth(text, 8);
-    const auto [px, py] = placed_.Clear(x - align * w, y, w, 5.5, kReach);
-    AnsPutFixedValueLabel(s, px, py, value);
+  // Labels stay inside `room`, the picture's.
+  explicit ValueLabels(const Room& room) : room_(room) {}
+  // The colour group the next values are written in ("\\Blue{" and the like).
+  void Colour(const char* opening) { colour_ = opening; }
+  // |v| with its reference point at (x, y) where nothing is in the way: `align` 0 puts the
+  // label's left end at x, 1 its right end, 0.5 its middle; (dx, dy) is the side it moves to
+  // first when it must move.
+  void Put(double x, double y, double v, double align, double dx, double dy) {
+    values_.push_back({x, y, v, align, dx, dy, colour_});
   }
-  // How far Put may move a label to clear the others.
+  void Line(double x0, double y0, double x1, double y1) { drawn_.Line(x0, y0, x1, y1); }
+  void Area(const std::vector<std::pair<double, double>>& corners) { drawn_.Area(corners); }
+  void Write(SharedState& s) {
+    figures::LabelSpacing placed;
+    for (const Value& value : values_) {
+      const double shown = std::fabs(value.v);
+      const std::string text = shown > 1e-8 ? toolkit::FormatFixed(shown, 4, 2) : "0";
+      const double w = figures::LabelWidth(text, 8), h = 5.5;
+      const PlacedLabel at =
+          PlaceClear(placed, drawn_, value.x - value.align * w + w / 2, value.y + h / 2,
+                     value.dx, value.dy, w, h, 0, 1, room_, 45);
+      AnsWrite(s, value.colour);
+      AnsPutFixedValueLabel(s, at.x, at.y, shown);
+      AnsWrite(s, "}");
+    }
+  }
+  // How far a label is meant to move to clear the rest (it may go further inside the room).
   static constexpr double kReach = 14;
 
  private:
-  figures::LabelSpacing placed_;
+  Room room_;
+  struct Value {
+    double x, y, v, align, dx, dy;
+    const char* colour;
+  };
+  const char* colour_ = "{";
+  Obstacles drawn_;
+  std::vector<Value> values_;
 };
 
 // The final moment diagram of one piece of a member: from (xa, ya) to (xb, yb) in picture
@@ -187,27 +216,39 @@ void DrawBeamPiece(SharedState& s, ValueLabels& labels, const Piece& c, double d
   const double h = ell / n, slope = ell != 0 ? (c.vb - c.va) / ell : 0;
   auto p = [&](double x) { return uniform ? d * c.q * x * (ell - x) / (2 * s.Scale * s.Scale) : 0; };
   auto at = [&](int k) { return c.ya + d * c.t * (c.va + slope * k * h) - p(k * h); };
+  const auto stroke = [&](int k) {
+    AnsDrawSegment(s, c.xa + k * h, c.ya, c.xa + k * h, at(k));
+    labels.Line(c.xa + k * h, c.ya, c.xa + k * h, at(k));
+  };
   if (!uniform) {
-    for (int k = 0; k <= n; ++k) AnsDrawSegment(s, c.xa + k * h, c.ya, c.xa + k * h, at(k));
+    for (int k = 0; k <= n; ++k) stroke(k);
   }
   // The end values stand inside the piece, clear of the next piece's values.
   if (!c.skip_start) {
-    labels.Put(s, c.xa + 1, c.ya + d * c.t * c.va + 5 * toolkit::SignNonZero(c.t * c.va) - 4, c.va,
-               0);
+    const int side = toolkit::SignNonZero(c.t * c.va);
+    labels.Put(c.xa + 1, c.ya + d * c.t * c.va + 5 * side - 4, c.va, 0, 0, side);
   }
-  labels.Put(s, c.xb - 1, c.ya + d * c.t * c.vb + 5 * toolkit::SignNonZero(c.t * c.vb) - 4, c.vb,
-             1);
+  const int side = toolkit::SignNonZero(c.t * c.vb);
+  labels.Put(c.xb - 1, c.ya + d * c.t * c.vb + 5 * side - 4, c.vb, 1, 0, side);
   AnsSetLineWidth(s, 4);
+  std::vector<std::pair<double, double>> area{{c.xa, c.ya}, {c.xa, at(0)}};
   AnsMoveTo(s, c.xa, at(0));
   if (!uniform) {
     AnsLineTo(s, c.xb, c.ya + d * c.t * c.vb);
+    area.emplace_back(c.xb, c.ya + d * c.t * c.vb);
   } else {
-    for (int k = 1; k <= n; ++k) AnsLineTo(s, c.xa + k * h, at(k));
+    for (int k = 1; k <= n; ++k) {
+      AnsLineTo(s, c.xa + k * h, at(k));
+      area.emplace_back(c.xa + k * h, at(k));
+    }
     const double xs = ell / (2 * s.Scale) - c.t * slope * s.Scale / c.q;
     const double ms = c.t * (c.va + slope * s.Scale * xs) - (d != 0 ? p(s.Scale * xs) / d : 0);
-    labels.Put(s, c.xa + s.Scale * xs, c.ya + d * ms + 5 * toolkit::SignOf(-c.q) - 3, ms, 0.5);
-    for (int k = 0; k <= n; ++k) AnsDrawSegment(s, c.xa + k * h, c.ya, c.xa + k * h, at(k));
+    const int bulge = toolkit::SignOf(-c.q);
+    labels.Put(c.xa + s.Scale * xs, c.ya + d * ms + 5 * bulge - 3, ms, 0.5, 0, bulge);
+    for (int k = 0; k <= n; ++k) stroke(k);
   }
+  area.emplace_back(c.xb, c.yb);
+  labels.Area(area);
   AnsSetLineWidth(s, 1);
 }
 
@@ -216,7 +257,7 @@ void DrawColumnPiece(SharedState& s, ValueLabels& labels, const Piece& c, double
   // it up (1) or down (-1) off the level of a member's end, 0 centres it there.
   auto beside = [&](double x, double y, double v, int sign, int into) {
     const double at = into > 0 ? y + 1.5 : into < 0 ? y - 7 : y - 2;
-    labels.Put(s, x + (sign < 0 ? -2 : 2), at, v, sign < 0 ? 1 : 0);
+    labels.Put(x + (sign < 0 ? -2 : 2), at, v, sign < 0 ? 1 : 0, sign, 0);
   };
   const int up = toolkit::SignOf(c.yb - c.ya);
   const bool uniform = c.q != 0;
@@ -226,22 +267,33 @@ void DrawColumnPiece(SharedState& s, ValueLabels& labels, const Piece& c, double
   const double h = ell / n, slope = ell != 0 ? (c.vb - c.va) / ell : 0;
   auto p = [&](double y) { return uniform ? d * c.q * y * (ell - y) / (2 * s.Scale * s.Scale) : 0; };
   auto at = [&](int k) { return c.xa + d * c.t * (c.va + slope * k * h) - p(k * h); };
+  const auto stroke = [&](int k) {
+    AnsDrawSegment(s, c.xa, c.ya + k * h, at(k), c.ya + k * h);
+    labels.Line(c.xa, c.ya + k * h, at(k), c.ya + k * h);
+  };
   if (!uniform) {
-    for (int k = 0; k <= n; ++k) AnsDrawSegment(s, c.xa, c.ya + k * h, at(k), c.ya + k * h);
+    for (int k = 0; k <= n; ++k) stroke(k);
   }
   AnsSetLineWidth(s, 4);
+  std::vector<std::pair<double, double>> area{{c.xa, c.ya}, {at(0), c.ya}};
   AnsMoveTo(s, at(0), c.ya);
   if (!uniform) {
     AnsLineTo(s, c.xa + d * c.t * c.vb, c.yb);
+    area.emplace_back(c.xa + d * c.t * c.vb, c.yb);
   } else {
-    for (int k = 1; k <= n; ++k) AnsLineTo(s, at(k), c.ya + k * h);
+    for (int k = 1; k <= n; ++k) {
+      AnsLineTo(s, at(k), c.ya + k * h);
+      area.emplace_back(at(k), c.ya + k * h);
+    }
     const double ys = ell / (2 * s.Scale) - slope * s.Scale / c.q;
     const double bend = d != 0 ? g * p(s.Scale * ys) / d : 0;
     const double ms =
         (g > 0 ? c.vb - slope * s.Scale * ys : c.va + slope * s.Scale * ys) + bend;
     beside(c.xa + d * c.t * ms, c.ya + s.Scale * ys, ms, toolkit::SignOf(-c.q), 0);
-    for (int k = 0; k <= n; ++k) AnsDrawSegment(s, c.xa, c.ya + k * h, at(k), c.ya + k * h);
+    for (int k = 0; k <= n; ++k) stroke(k);
   }
+  area.emplace_back(c.xb, c.yb);
+  labels.Area(area);
   AnsSetLineWidth(s, 1);
   if (!c.skip_start) {
     beside(c.xa + d * c.t * c.va, c.ya, c.va, toolkit::SignNonZero(c.t * c.va), up);
@@ -441,7 +493,10 @@ void WriteIndeterminateFrameDisplacement2Variant(SharedState& s) {
   AnsSetLineWidth(s, 1);
   auto q_of = [&](int k) { return v.LoadKind[k] == 1 ? v.Signed[k] : 0.0; };
   auto split = [&](int k) { return v.LoadKind[k] == 2 || v.LoadKind[k] == 3; };
-  ValueLabels labels;
+  ValueLabels labels(Room{left, bottom, right, top});
+  labels.Line(x[1], y[1], x[3], y[3]);
+  labels.Line(x[2], y[2], x[4], y[4]);
+  labels.Colour("\\Blue{");
   AnsWrite(s, "\\Blue{");
   if (split(1)) {
     DrawBeamPiece(s, labels, {x[1], y[1], x[5], y[5], v.MFar[1], v.MLoadFar[1], -1, 0, v.L[1], false}, d);
@@ -452,6 +507,7 @@ void WriteIndeterminateFrameDisplacement2Variant(SharedState& s) {
                   d);
   }
   AnsWrite(s, "}\\Red{");
+  labels.Colour("\\Red{");
   if (split(2)) {
     DrawBeamPiece(s, labels, {x[2], y[2], x[6], y[6], v.MJoint[2], v.MLoadJoint[2], 1, 0, v.L[2], false}, d);
     DrawBeamPiece(s, labels, {x[6], y[6], x[3], y[3], v.MLoadFar[2], v.MFar[2], 1, 0, v.L[2],
@@ -461,6 +517,7 @@ void WriteIndeterminateFrameDisplacement2Variant(SharedState& s) {
                   d);
   }
   AnsWrite(s, "}\\OliveGreen{");
+  labels.Colour("\\OliveGreen{");
   const double tc = -g;
   if (split(3)) {
     DrawColumnPiece(s, labels, {x[2], y[2], x[7], y[7], v.MJoint[3], v.MLoadJoint[3], tc, 0, v.L[3], false},
@@ -473,6 +530,7 @@ void WriteIndeterminateFrameDisplacement2Variant(SharedState& s) {
                     d, g);
   }
   AnsWrite(s, "}");
+  labels.Write(s);
   AnsEndPicture(s);
   AnsWrite(s, "}}");
   // The box is 380pt wide outside students mode: one box a row there, two in students mode.

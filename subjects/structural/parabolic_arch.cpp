@@ -12,6 +12,7 @@
 #include "figures/point_set.h"
 #include "figures/supports.h"
 #include "subjects/structural/common/frame_helpers.h"
+#include "subjects/structural/common/label_room.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -303,23 +304,25 @@ void WriteArchVariant(SharedState& s, int mode) {
     low = std::min(low, m);
     high = std::max(high, m);
   }
-  constexpr double kReach = 8;
-  AnsBeginPicture(s, span + 20, high - low + 24 + 2 * kReach, -10, low - 12 - kReach);
+  // The values stand beyond their ordinates, clear of the curve, the hatching and each
+  // other; the picture leaves them two lines' room beyond the curve.
+  constexpr double kRoom = 20;
+  const double bottom = low - kRoom, top = high + kRoom;
+  AnsBeginPicture(s, span + 20, top - bottom, -10, bottom);
   AnsSetLineWidth(s, 12);
   AnsMoveTo(s, 0, 0);
   AnsLineTo(s, cx * 2 * l, 0);
   AnsSetLineWidth(s, 1);
   AnsWrite(s, "\\Blue{");
-  figures::LabelSpacing placed;
+  Obstacles drawn;
+  std::vector<std::pair<double, double>> area{{0, 0}};
+  std::vector<std::pair<double, double>> marked;  // the ordinates whose values are printed
   for (int k = 0; k <= 30; ++k) {
     const double x = 2 * l * k / 30, m = moment(x);
+    area.emplace_back(cx * x, cy * m);
+    drawn.Line(cx * x, 0, cx * x, cy * m);
     if (k == 5 || k == 10 || k == 20 || k == 25) {
-      // The value centred over (or under) its ordinate, moved the least that clears the last.
-      const double w = figures::LabelWidth(toolkit::FormatNumberSci(m), 8);
-      // A space's width more keeps two neighbours from reading as one number.
-      const auto [lx, ly] =
-          placed.Clear(cx * x - w / 2, cy * m + 4 * toolkit::SignOf(m) - 2, w + 3, 5.5, kReach);
-      AnsPutBlackValueLabel(s, lx, ly, m);
+      marked.emplace_back(x, m);
       AnsSetLineWidth(s, 9);
       AnsWrite(s, "\\Black{");
       AnsMoveTo(s, cx * x, 0);
@@ -331,6 +334,8 @@ void WriteArchVariant(SharedState& s, int mode) {
       AnsLineTo(s, cx * x, cy * m);
     }
   }
+  area.emplace_back(cx * 2 * l, 0);
+  drawn.Area(area);
   AnsWrite(s, "}\\Red{");
   AnsMoveTo(s, 0, 0);
   for (int k = 0; k <= 30; ++k) {
@@ -338,6 +343,15 @@ void WriteArchVariant(SharedState& s, int mode) {
     AnsLineTo(s, cx * x, cy * moment(x));
   }
   AnsWrite(s, "}");
+  figures::LabelSpacing placed;
+  for (const auto& [x, m] : marked) {
+    // Centred beyond the ordinate's end, a space's width apart from the neighbours.
+    const double w = figures::LabelWidth(toolkit::FormatNumberSci(m), 8);
+    const int side = m < 0 ? -1 : 1;
+    const PlacedLabel at = PlaceClear(placed, drawn, cx * x, cy * m + side * 4.5, 0, side, w + 3,
+                                      5.5, 0, 1, Room{-10, bottom, span + 10, top}, 24);
+    AnsPutBlackValueLabel(s, at.x + 1.5, at.y, m);
+  }
   AnsEndPicture(s);
   AnsWrite(s, "}}");
   if (s.VariantIndex % 2 == 0) AnsWrite(s, "\\\\ ");

@@ -240,11 +240,14 @@ void WriteSimpleBeamVariant(SharedState& s) {
   // Each diagram's picture holds the letter right of the beam's end (150).
   AnsBeginPicture(s, 200, 95, -20, -45);
   figures::LabelSpacing moment_labels(0.8);
+  DiagramValueLabels moment_values(moment_labels, 0.8, -45, 50);
+  moment_labels.Reserve(160, 0, 12, 9);  // the diagram's letter
   ReserveDistanceMark(s, moment_labels, v.XMax);
   for (int i = 1; i <= 3; ++i) {
     AnsDrawDiagramSegment(s, moments, i, v.SegmentLoad[i], s.PointX[i], s.PointX[i + 1],
-                          v.MaxMoment, -1, false, 1, &moment_labels);
+                          v.MaxMoment, -1, false, 1, &moment_values);
   }
+  moment_values.Write(s);
   AnsSetLineWidth(s, 12);
   AnsDrawSegmentPoints(s, 1, 4);
   AnsPutText(s, "M", 160, 0);
@@ -254,11 +257,14 @@ void WriteSimpleBeamVariant(SharedState& s) {
   s.LabelAbsolute = false;
   AnsBeginPicture(s, 200, 95, -20, -45);
   figures::LabelSpacing shear_labels(0.8);
+  DiagramValueLabels shear_values(shear_labels, 0.8, -45, 50);
+  shear_labels.Reserve(160, 0, 12, 9);  // the diagram's letter
   ReserveDistanceMark(s, shear_labels, v.XStar);
   for (int i = 1; i <= 3; ++i) {
     AnsDrawDiagramSegment(s, shears, i, v.SegmentLoad[i], s.PointX[i], s.PointX[i + 1],
-                          largest_shear, -1, true, 1, &shear_labels);
+                          largest_shear, -1, true, 1, &shear_values);
   }
+  shear_values.Write(s);
   AnsSetLineWidth(s, 12);
   AnsDrawSegmentPoints(s, 1, 4);
   AnsPutText(s, "Q", 160, 0);

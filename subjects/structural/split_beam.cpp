@@ -227,10 +227,13 @@ void WriteHingedMultispanBeamVariant(SharedState& s) {
   s.LabelAbsolute = true;
   const double moment_scale = MaxAbsDiagramValue(v.Moments, 1, 8);
   figures::LabelSpacing moment_labels;
+  DiagramValueLabels moment_values(moment_labels);
+  moment_labels.Reserve(end + 8, 0, 12, 9);  // the diagram's letter
   for (int k = 1; k <= 8; ++k) {
     AnsDrawDiagramSegment(s, v.Moments, k, v.IntervalLoad[k], at(k), at(k + 1), moment_scale, -1,
-                          false, 1, &moment_labels);
+                          false, 1, &moment_values);
   }
+  moment_values.Write(s);
   AnsEndPicture(s);
   const double shear_scale = MaxAbsDiagramValue(v.Shears, 1, 8);
   AnsWrite(s, "\\\\ ");
@@ -241,10 +244,13 @@ void WriteHingedMultispanBeamVariant(SharedState& s) {
   AnsPutText(s, "Q", end + 8, 0);
   AnsSetLineWidth(s, 1);
   figures::LabelSpacing shear_labels;
+  DiagramValueLabels shear_values(shear_labels);
+  shear_labels.Reserve(end + 8, 0, 12, 9);  // the diagram's letter
   for (int k = 1; k <= 8; ++k) {
     AnsDrawDiagramSegment(s, v.Shears, k, v.IntervalLoad[k], at(k), at(k + 1), shear_scale, 1, true,
-                          1, &shear_labels);
+                          1, &shear_values);
   }
+  shear_values.Write(s);
   AnsEndPicture(s);
   AnsWrite(s, "}}\\\\ ");
   // The document's answers block is closed and opened again after each box, so that the

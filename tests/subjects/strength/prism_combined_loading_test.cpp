@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "strength_run.h"
+#include "tests/support/picture_reader.h"
 #include "tests/support/sweep.h"
 
 namespace strength {
@@ -109,6 +112,70 @@ TEST(PrismCombinedLoadingTest, PrintedStressesAndTwistFollowFromTheDrawnForces) 
     ASSERT_EQ(CheckPrintedPrism(RunRow(kRow, {{q, 13 - q, (q + 5) % 12 + 1, q, 2 * q, 3, q}})), "")
         << q;
   }
+}
+
+// Distance from a label's box to the segment (x0, y0)-(x1, y1), in picture units.
+double BoxToSegment(const testing_support::PictureBox& b, double x0, double y0, double x1,
+                    double y1) {
+  double best = 1e300;
+  for (int i = 0; i <= 64; ++i) {
+    const double x = x0 + (x1 - x0) * i / 64, y = y0 + (y1 - y0) * i / 64;
+    const double dx = std::max({b.x0 - x, 0.0, x - b.x1}), dy = std::max({b.y0 - y, 0.0, y - b.y1});
+    best = std::min(best, std::hypot(dx, dy));
+  }
+  return best;
+}
+
+// Read as printed, each force's letter stands nearer its own arrow than any other: the letter
+// a student pairs with an arrow is the one next to it. P1..P3 alone fix the corners, lines and
+// senses of the forces, so every combination of them is visited.
+TEST(PrismCombinedLoadingTest, EachForceLetterStandsNearestItsOwnArrow) {
+  const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
+  int checked = 0;
+  for (int p1 = 1; p1 <= 12; ++p1) {
+    for (int p2 = 1; p2 <= 12; ++p2) {
+      for (int p3 = 1; p3 <= 12; ++p3) {
+        const testing_support::VariantParams p{p1, p2, p3, 7, 3, 9, 5};
+        const auto t = RunRow(kRow, {p});
+        const std::size_t pic = t.main.rfind("\\begin{picture}(238,88)");
+        ASSERT_NE(pic, std::string::npos);
+        const auto arrows = strength_check::Arrows(t.main.substr(pic));
+        ASSERT_EQ(arrows.size(), 3u);
+        std::vector<testing_support::PictureLabel> letters(3);
+        const auto pictures = reader.Read(t.main);
+        ASSERT_FALSE(pictures.empty());
+        {
+          // The variant's figure is the last picture of the text.
+          for (const auto& label : pictures.back().labels) {
+            for (int k = 1; k <= 3; ++k) {
+              if (label.text == "P" + std::to_string(k)) {
+                letters[k - 1] = label;
+              }
+            }
+          }
+        }
+        for (int k = 0; k < 3; ++k) {
+          ASSERT_FALSE(letters[k].box.Empty()) << "P" << k + 1;
+          double d[3];
+          for (int j = 0; j < 3; ++j) {
+            const auto& a = arrows[j];
+            const double ex = a.dx != 0 ? a.x + a.len * (a.dx > 0 ? 1 : -1) : a.x;
+            const double ey = a.dx != 0 ? a.y + a.len * a.dy / std::abs(a.dx) : a.y + a.len * a.dy;
+            d[j] = BoxToSegment(letters[k].box, a.x, a.y, ex, ey);
+          }
+          for (int j = 0; j < 3; ++j) {
+            if (j == k) continue;
+            EXPECT_LT(d[k] + 1, d[j]) << "P" << k + 1 << " at " << letters[k].box.Describe()
+                                      << " is " << d[k] << " from its arrow, " << d[j]
+                                      << " from force " << j + 1 << "'s; P1..P3 = " << p1 << " "
+                                      << p2 << " " << p3;
+          }
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 12 * 12 * 12);
 }
 
 TEST(PrismCombinedLoadingTest, GoldenRows) {

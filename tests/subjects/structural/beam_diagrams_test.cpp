@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "diagram_reading.h"
+#include "subjects/strength/strength.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/run_harness.h"
+#include "tests/support/sweep.h"
 
 namespace structural {
 namespace {
@@ -151,6 +156,41 @@ TEST(BeamLoadsTest, MomentArcBoxIsASaveboxWithAnArrowhead) {
   EXPECT_EQ(main.rfind("\\newsavebox{\\brmomentp}", 0), 0u) << main;
   EXPECT_NE(main.find("\\Red{\\put(0,0){\\oval(20,20)[r]}"), std::string::npos) << main;
   EXPECT_NE(main.find("\\put(-2,10){\\vector(-1,0){1}}"), std::string::npos) << main;
+}
+
+}  // namespace
+}  // namespace structural
+
+namespace structural {
+namespace {
+
+// Read as printed, the values of the beams' moment and shear diagrams (Mechanics of Materials
+// rows 9 and 10) stand clear of each other, of the outlines, the hatching and the axis, and
+// off the hatched areas.
+TEST(DiagramTest, PrintedValuesStandClearOfTheDiagrams) {
+  struct Row {
+    int row;
+    std::array<int, 7> bounds;
+  };
+  for (const Row& r : {Row{9, {4, 6, 6, 5, 5, 5, 5}}, Row{10, {6, 5, 5, 3, 3, 3, 5}}}) {
+    const auto points = testing_support::SampledSweepPoints(
+        {1, 1, 1, 1, 1, 1, 1}, r.bounds, testing_support::FullSweep() ? 6000 : 300, 1, 1);
+    for (const auto& point : points) {
+      auto st = testing_support::NewState();
+      const auto texts = testing_support::RunBeginVariant(
+          *st, [&](SharedState& s) { strength::BeginMechanicsOfMaterialsProblem(s, r.row); },
+          [&](SharedState& s) { strength::WriteMechanicsOfMaterialsVariant(s, r.row); },
+          {point.p});
+      int seen = 0;
+      for (const std::string& fault :
+           structural_check::AnswersLabelFaults(texts, "\\Red{", true, &seen)) {
+        ADD_FAILURE() << "row " << r.row << ", " << testing_support::Describe(point) << ": "
+                      << fault;
+      }
+      ASSERT_EQ(seen, 2) << "row " << r.row << ", " << testing_support::Describe(point);
+      if (HasFailure()) return;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "subjects/strength/strength.h"
+#include "diagram_reading.h"
+#include "tests/support/picture_reader.h"
 #include "tests/support/run_harness.h"
 #include "tests/support/sweep.h"
 
@@ -155,6 +158,90 @@ TEST(BentRodDeformationTest, ForcesFollowTheirArrows) {
         EXPECT_EQ(v.PLoad[c], c == v.PAxis ? p_sign[c] * 2 : 0) << p1;
       }
     }
+  }
+}
+
+// Read as printed, every label of the answers' diagrams (the values, the diagrams' names, G
+// and P) stands clear of the other labels, of every drawn line (rod, arrows, hatching,
+// outlines) and off the hatched areas. P1..P3 and P5 fix the drawing, P6 and P7 the values.
+TEST(BentRodDeformationTest, DiagramLabelsStandClear) {
+  const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
+  const auto points =
+      testing_support::SweepPoints({1, 1, 1, 1, 1, 1, 1}, {8, 8, 2, 1, 2, 3, 5}, 300, 1, 1);
+  long checked = 0;
+  for (const auto& point : points) {
+    const auto texts = RunRow({point.p});
+    const std::string& a = texts.answers;
+    const std::size_t box = a.find("\\savebox{\\prstrama}");
+    ASSERT_NE(box, std::string::npos);
+    const std::size_t unit_at = a.rfind("\\unitlength=", box);
+    const double unit = std::stod(a.substr(unit_at + 12));
+    const structural_check::DrawnLines rod = structural_check::ReadDrawnLines(
+        a.substr(box, a.find("\\begin{picture}", box) - box), unit, "\\Brown{", false);
+    int seen = 0;
+    for (const auto& picture : reader.Read(a, texts.main)) {
+      if (picture.offset < box) continue;
+      const std::size_t end = a.find("\\end{picture}", picture.offset);
+      structural_check::DrawnLines d = structural_check::ReadDrawnLines(
+          a.substr(picture.offset, end - picture.offset), unit, "\\Brown{", false);
+      d.lines.insert(d.lines.end(), rod.lines.begin(), rod.lines.end());
+      for (const std::string& fault : structural_check::LabelFaults(picture, d)) {
+        ADD_FAILURE() << testing_support::Describe(point) << ": " << fault;
+      }
+      ++seen;
+    }
+    ASSERT_EQ(seen, 2) << testing_support::Describe(point);
+    if (HasFailure()) return;
+    ++checked;
+  }
+  EXPECT_TRUE(testing_support::SweepCovered(checked, 8 * 8 * 2 * 2 * 3 * 5));
+}
+
+// Read as printed, the statement's figure has its letters G and P within 9 pt of their own
+// arrows and nearer them than the other arrow, and no letter or segment number on the rod, an
+// arrow or another label.
+TEST(BentRodDeformationTest, FigureLettersStandByTheirArrows) {
+  const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
+  const auto points =
+      testing_support::SweepPoints({1, 1, 1, 1, 1, 1, 1}, {8, 8, 2, 1, 2, 3, 5}, 300, 1, 1);
+  for (const auto& point : points) {
+    const auto texts = RunRow({point.p});
+    const std::string& m = texts.main;
+    const std::size_t at = m.rfind("\\begin{picture}(122,112)");
+    ASSERT_NE(at, std::string::npos);
+    const std::string figure = m.substr(at, m.find("\\end{picture}", at) - at);
+    const structural_check::DrawnLines drawn =
+        structural_check::ReadDrawnLines(figure, 1, "\\none{", false);
+    const auto pictures = reader.Read(m);
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& fault : structural_check::LabelFaults(pictures.back(), drawn)) {
+      ADD_FAILURE() << testing_support::Describe(point) << ": " << fault;
+    }
+    // The arrows are the figure's two red vectors, P's drawn first.
+    ASSERT_GE(drawn.lines.size(), 2u);
+    const auto& p_arrow = drawn.lines[drawn.lines.size() - 2];
+    const auto& g_arrow = drawn.lines.back();
+    // Distance from a label's box to an arrow.
+    const auto distance = [](const testing_support::PictureBox& box, const std::array<double, 4>& a) {
+      double best = 1e300;
+      for (int i = 0; i <= 50; ++i) {
+        const double x = a[0] + (a[2] - a[0]) * i / 50, y = a[1] + (a[3] - a[1]) * i / 50;
+        best = std::min(best, std::hypot(std::max({box.x0 - x, 0.0, x - box.x1}),
+                                         std::max({box.y0 - y, 0.0, y - box.y1})));
+      }
+      return best;
+    };
+    for (const auto& label : pictures.back().labels) {
+      if (label.text != "G" && label.text != "P") continue;
+      const bool p = label.text == "P";
+      const double own = distance(label.box, p ? p_arrow : g_arrow);
+      const double other = distance(label.box, p ? g_arrow : p_arrow);
+      EXPECT_TRUE(own < 9 && own < other)
+          << testing_support::Describe(point) << ": " << label.text << " "
+          << label.box.Describe() << " is " << own << " from its arrow, " << other
+          << " from the other";
+    }
+    if (HasFailure()) return;
   }
 }
 

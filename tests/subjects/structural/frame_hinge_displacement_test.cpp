@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram_reading.h"
 #include "subjects/strength/strength.h"
 #include "tests/support/plane_frame.h"
 #include "tests/support/run_harness.h"
@@ -130,6 +131,24 @@ TEST(FrameHingeDisplacementTest, LoadsAndGeometry) {
   v = DeriveFrameHingeVariant(2, 4, 1, 2, 1, 1, 3);
   EXPECT_EQ(v.Y[4], 3);
   EXPECT_EQ(v.X[8], 13);
+}
+
+// Read as printed, the values of the answers' moment diagrams stand clear of each other, of
+// the members, the outlines and the hatching, and off the hatched areas.
+TEST(FrameHingeDisplacementTest, PrintedValuesStandClearOfTheDiagrams) {
+  const auto points =
+      testing_support::SampledSweepPoints({1, 1, 1, 1, 1, 1, 1}, {3, 4, 5, 5, 10, 20, 20},
+                                          testing_support::FullSweep() ? 4000 : 300, 1, 1);
+  for (const auto& point : points) {
+    const auto texts = RunRow({point.p});
+    int pictures = 0;
+    for (const std::string& fault :
+         structural_check::AnswersLabelFaults(texts, "\\Red{", false, &pictures)) {
+      ADD_FAILURE() << testing_support::Describe(point) << ": " << fault;
+    }
+    ASSERT_GT(pictures, 0);
+    if (HasFailure()) return;
+  }
 }
 
 TEST(FrameHingeDisplacementTest, GoldenLines) {

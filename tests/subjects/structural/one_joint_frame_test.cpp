@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram_reading.h"
 #include "subjects/strength/strength.h"
 #include "tests/support/plane_frame.h"
 #include "tests/support/run_harness.h"
@@ -211,6 +212,24 @@ TEST(OneJointFrameTest, DataRules) {
   EXPECT_NE(texts.main.find("$q=$"), std::string::npos);
   EXPECT_EQ(texts.main.find("$P=$"), std::string::npos);
   EXPECT_EQ(texts.main.find("$m=$"), std::string::npos);
+}
+
+// Read as printed, the values of the answers' moment diagram stand clear of each other, of
+// the members, the curves and the hatching.
+TEST(OneJointFrameTest, PrintedValuesStandClearOfTheDiagram) {
+  const auto points = testing_support::SampledSweepPoints(
+      {1, 1, 1, 1, 1, 1, 1}, {3, 3, 4, 3, 3, 4, 60}, testing_support::FullSweep() ? 4000 : 300, 1,
+      1);
+  for (const auto& point : points) {
+    const auto texts = RunRow({point.p});
+    int pictures = 0;
+    for (const std::string& fault :
+         structural_check::AnswersLabelFaults(texts, "\\none{", false, &pictures)) {
+      ADD_FAILURE() << testing_support::Describe(point) << ": " << fault;
+    }
+    ASSERT_GT(pictures, 0);
+    if (HasFailure()) return;
+  }
 }
 
 TEST(OneJointFrameTest, GoldenLines) {

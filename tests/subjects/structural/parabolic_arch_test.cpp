@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram_reading.h"
 #include "subjects/strength/strength.h"
 #include "tests/support/run_harness.h"
 #include "tests/support/sweep.h"
@@ -174,6 +175,28 @@ TEST(ParabolicArchTest, AnswersMatchTheStaticsOfTheDrawnArch) {
   EXPECT_TRUE(testing_support::SweepCovered(checked, 6LL * 5 * 5 * 8 * 9 * 9 * 4));
 }
 
+// Read as printed, the values of the answers' moment diagrams of both arches stand clear of
+// each other, the curve and the hatching, and off the hatched area.
+TEST(ParabolicArchTest, PrintedValuesStandClearOfTheDiagram) {
+  for (const int row : {15, 20}) {
+    const auto points = testing_support::SampledSweepPoints(
+        {1, 1, 1, 1, 1, 1, 1}, {6, 5, 5, 8, 9, 9, 4}, testing_support::FullSweep() ? 4000 : 300,
+        1, 1);
+    for (const auto& point : points) {
+      auto s = testing_support::NewState();
+      const auto texts = RunRow(*s, row, {point.p});
+      int pictures = 0;
+      for (const std::string& fault :
+           structural_check::AnswersLabelFaults(texts, "\\Red{", true, &pictures)) {
+        ADD_FAILURE() << "row " << row << ", " << testing_support::Describe(point) << ": "
+                      << fault;
+      }
+      ASSERT_GT(pictures, 0);
+      if (HasFailure()) return;
+    }
+  }
+}
+
 TEST(ParabolicArchTest, GoldenLines) {
   // l = 15 gives f = Round(10.5) = 10; P5 = P6 gives F1 = P5 + 2; P2 + P3 + 1 = 8 puts the end
   // of the load at the right support (X7 = 30); P7 = 1 puts x1 = 5 on the force P1, which
@@ -202,11 +225,10 @@ TEST(ParabolicArchTest, GoldenLines) {
                           "$x_1=5$~м.}\\vskip3mm"),
             std::string::npos);
   EXPECT_NE(one.main.find("\\put(50,35){\\circle{ 3}}"), std::string::npos);  // the crown hinge
-  // Moments in kN m; labels at k = 5, 10, 20, 25 only, centred on their ordinates.
+  // Moments in kN m; labels at k = 5, 10, 20, 25 only, beyond their ordinates.
   EXPECT_NE(one.answers.find("\\vskip3mm 1. Эпюры моментов в арке, кНм. \\vskip3mm "),
             std::string::npos);
-  EXPECT_NE(one.answers.find("\\put(22.21,-29.45){\\Black{\\scriptsize -11.11}}"),
-            std::string::npos);
+  EXPECT_NE(one.answers.find("{\\Black{\\scriptsize -11.11}}"), std::string::npos);
   size_t labels = 0;
   for (size_t at = one.answers.find("\\Black{\\scriptsize"); at != std::string::npos;
        at = one.answers.find("\\Black{\\scriptsize", at + 1)) {

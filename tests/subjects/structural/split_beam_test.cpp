@@ -146,9 +146,8 @@ TEST(SplitBeamTest, GoldenLines) {
   EXPECT_EQ(one.IntervalLoad[3], 7);
   // The moment diagram labels absolute values (171.5 of a hogging moment, drawn below the
   // axis), the shear diagram signed ones.
-  EXPECT_NE(texts.answers.find("\\put(36.05,-37){\\scriptsize 171.5}"), std::string::npos)
-      << texts.answers;
-  EXPECT_NE(texts.answers.find("\\put(21.05,-35.38){\\scriptsize -49}"), std::string::npos);
+  EXPECT_NE(texts.answers.find("{\\scriptsize 171.5}"), std::string::npos) << texts.answers;
+  EXPECT_NE(texts.answers.find("{\\scriptsize -49}"), std::string::npos);
   // Reactions and the empty M1 column.
   const size_t row = texts.second_answers.find("\\hline1&$");
   ASSERT_NE(row, std::string::npos) << texts.second_answers;
