@@ -24,7 +24,8 @@ constexpr int kItemsPerTable = 2;
 
 double Logistic(double x) { return 1 / (1 + std::exp(-x)); }
 
-/// Kept to four decimals before it is used further, as the student writes it.
+/// Kept to four decimals before it is used further, as the student writes it where the figure
+/// prints it (Level 1).
 double FourDecimals(double x) { return toolkit::RoundHalfEven(x * 10000) * 0.0001; }
 
 void SetBackPropLayout(SharedState& s) {
@@ -36,7 +37,9 @@ void SetBackPropLayout(SharedState& s) {
 }
 
 /// Weights, values and error terms of one variant; indices as printed (from 1, row 0 of w the
-/// hidden biases).
+/// hidden biases). The outputs y and o are kept to four decimals where the figure prints them
+/// (`printed_outputs`), else in full: a student who is shown no rounded value computes with
+/// the exact ones.
 struct BackPropNetwork {
   double w[4][4] = {};
   double u[4] = {};
@@ -51,8 +54,10 @@ struct BackPropNetwork {
   double delta[4] = {};
 };
 
-BackPropNetwork DeriveBackPropNetwork(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+BackPropNetwork DeriveBackPropNetwork(int p1, int p2, int p3, int p4, int p5, int p6, int p7,
+                                      bool printed_outputs) {
   BackPropNetwork n;
+  const auto kept = [printed_outputs](double x) { return printed_outputs ? FourDecimals(x) : x; };
   const double rows[4][4] = {{},
                              {0, 1.0 * p1, 1.0 - p2, 1.0 * p3},
                              {0, 1.0 * p6, p5 + 1.0, 1.0 * p4},
@@ -67,14 +72,15 @@ BackPropNetwork DeriveBackPropNetwork(int p1, int p2, int p3, int p4, int p5, in
     const double sum = n.w[1][h] * n.x[1] + n.w[2][h] * n.x[2] + n.w[3][h] * n.x[3];
     n.w[0][h] = -toolkit::RoundHalfEven(sum) + d[h] * 0.1;
     n.net[h] = sum + n.w[0][h];
-    n.y[h] = FourDecimals(Logistic(n.net[h]));
+    n.y[h] = kept(Logistic(n.net[h]));
   }
   const double sum = n.u[1] * n.y[1] + n.u[2] * n.y[2] + n.u[3] * n.y[3];
   n.b = p4 - toolkit::RoundHalfEven(sum) - 2;
   if (n.b == 0) n.b = 1;
   n.net_out = sum + n.b;
-  n.o = FourDecimals(Logistic(n.net_out));
-  n.t = toolkit::RoundHalfEven(n.o);
+  n.o = kept(Logistic(n.net_out));
+  // The target is drawn at every Level: it comes from the output as Level 1 prints it.
+  n.t = toolkit::RoundHalfEven(FourDecimals(n.o));
   n.delta_out = (n.t - n.o) * n.o * (1 - n.o);
   for (int h = 1; h <= 3; ++h) n.delta[h] = n.delta_out * n.u[h] * n.y[h] * (1 - n.y[h]);
   return n;
@@ -145,7 +151,8 @@ void BeginBackPropagationProblem(SharedState& s) {
 }
 
 void WriteBackPropagationVariant(SharedState& s) {
-  const BackPropNetwork n = DeriveBackPropNetwork(s.P1, s.P2, s.P3, s.P4, s.P5, s.P6, s.P7);
+  const BackPropNetwork n =
+      DeriveBackPropNetwork(s.P1, s.P2, s.P3, s.P4, s.P5, s.P6, s.P7, s.Level == 1);
   SetBackPropLayout(s);
   const auto& x = s.PointX;
   const auto& y = s.PointY;

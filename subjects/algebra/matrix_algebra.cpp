@@ -94,9 +94,13 @@ void WriteMatrixAlgebraVariant(SharedState& s, int flag) {
 
   WriteLine(s, "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}");
   WriteRows(s, a, " \\\\ ");
-  WriteLine(s, "\\end{array}\\right]$, $B=\\left[\\begin{array}{rrr}");
+  // B's formula is one box: a line too short for both matrices breaks before "B", never at
+  // its "=". A break there ends the line with the fill; without one \hfilneg cancels it.
+  WriteLine(s,
+            "\\end{array}\\right]$,\\hfil\\penalty0\\hfilneg\\ "
+            "\\mbox{$B=\\left[\\begin{array}{rrr}");
   WriteRows(s, b, " \\\\ ");
-  WriteLine(s, "\\end{array}\\right]$,");
+  WriteLine(s, "\\end{array}\\right]$},");
   WriteSmallNoteLine(s, "\\\\ ");
   WriteLine(s, " $C=\\left[\\begin{array}{rrr}");
   WriteRows(s, c, "\\\\");

@@ -105,8 +105,15 @@ void WriteBinomialItem(SharedState& s) {
       }
       {
         const int g = std::gcd(2 * v, u);
-        AnsWrite(s, "\\frac{\\sqrt{" + Num(u) + "+" + Num(v) + "x^2}(" + Coef(2 * v, g) + "x^2-" +
-                        Num(u / g) + ")}{" + Coef(3 * u * u, g) + "x^3}");
+        if (s.P5 == 5) {
+          AnsWrite(s, "\\frac{\\sqrt{" + Num(u) + "+" + Num(v) + "x^2}(" + Coef(2 * v, g) +
+                          "x^2-" + Num(u / g) + ")}{" + Coef(3 * u * u, g) + "x^3}");
+        } else {
+          // sqrt(u/x^2 + v) is sqrt(u + v x^2)/|x|: the key keeps the integrand's own root, so
+          // that it holds for x < 0 as well as for x > 0.
+          AnsWrite(s, "\\frac{(" + Coef(2 * v, g) + "x^2-" + Num(u / g) + ")\\sqrt{" + Num(u) +
+                          "/x^2+" + Num(v) + "}}{" + Coef(3 * u * u, g) + "x^2}");
+        }
       }
       break;
     case 7:

@@ -123,13 +123,16 @@ void WriteRegionItem(SharedState& s, int alpha, int beta, int g, int r) {
       WriteText(s, " $$ ");
       AnsWriteText2Numbers(s, "&$", -p1 - beta, "< x <", p1 - beta, "$&&&&");
       break;
-    default:
+    default: {
+      // The power of x (of x - alpha) is even: an odd one would make the denominator vanish at
+      // one point for each n, where the printed region "x != z" has the terms undefined.
+      const auto even = [](int m) { return m % 2 == 0 ? m : m + 1; };
       if (s.P1 == 1) {
         WriteText5NumbersLn(s, "\\frac{", 2, "^n+", s.P6, "}{", alpha, "+", beta, "^{n+1}x^",
-                            s.P5 + 1, "}");
+                            even(s.P5 + 1), "}");
       } else {
         WriteText5NumbersLn(s, "\\frac{", p1, "^{n+1}+", s.P6, "}{1+", beta, "^n(x-", alpha, ")^",
-                            s.P5 + 2, "}");
+                            even(s.P5 + 2), "}");
       }
       WriteText(s, " $$ ");
       if (beta > p1) {
@@ -137,6 +140,7 @@ void WriteRegionItem(SharedState& s, int alpha, int beta, int g, int r) {
       } else {
         AnsWrite(s, "&$\\emptyset$&&&&");
       }
+    }
   }
 }
 

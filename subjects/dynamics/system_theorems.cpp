@@ -248,7 +248,7 @@ void DrawSystemFigure(SharedState& s, const SystemTheoremsVariant& v) {
   const double rB = rollingIsB ? 7 : (s.P2 == 2 ? 5 : 8);
   const double w = rollingIsB ? 8 : 7;
   const double eB = rollingIsB ? (s.P3 == 1 ? 13 : 3) : (s.P3 == 1 ? 7 : 14);
-  const double eA = v.alpha == -90 ? 5 : 3;
+  double eA = v.alpha == -90 ? 5 : 3;
   const double H = 28;
   const Vec T{0, H};
   // The axis X: each cord runs at its height above its face and touches its circle on the
@@ -256,19 +256,32 @@ void DrawSystemFigure(SharedState& s, const SystemTheoremsVariant& v) {
   Vec X;
   const double det = nL.x * nR.y - nL.y * nR.x;
   if (std::fabs(det) < 1e-9) {
-    X = T + Vec{0, eA - rA};
+    // Both faces level: the rolling body's cord fixes the axis height, and A's cord, level
+    // too, meets A where it leaves the top of its step.
+    X = T + Vec{0, eB - rB};
+    eA = eB - rB + rA;
   } else {
     const double c1 = eA - rA, c2 = eB - rB;
     X = T + Vec{(c1 * nR.y - c2 * nL.y) / det, (nL.x * c2 - nR.x * c1) / det};
   }
+  // A's block stands on its face and is tall enough for its cord to meet its side.
+  const double hA = v.alpha == -90 ? 8 : std::max(6.0, eA + 3);
+  const double fixedR = rollingIsB ? 7 : 8, rollingR = rollingIsB ? 8 : 7;
   const double dl = a == 0 ? 40 : H / std::sin(a);
-  const double dr = b == 0 ? 52 : H / std::sin(b);
+  // The rolling body stands clear of the fixed-axis body, a level face growing to hold it.
+  const Vec XT{X.x - T.x, X.y - T.y};
+  const double across = w - (XT.x * nR.x + XT.y * nR.y);
+  const double apart = fixedR + rollingR + 5;
+  const double tR0 = XT.x * uR.x + XT.y * uR.y +
+                     std::sqrt(std::max(0.0, apart * apart - across * across));
+  const double dr = b == 0 ? std::max(52.0, tR0 + rollingR + 6) : H / std::sin(b);
   const Vec L = T + dl * uL, Rt = T + dr * uR;
   const Vec PA = X + rA * nL, PB = X + rB * nR;
   // A along its cord, the rolling body on its face with its cord attachment on the cord line.
   const double tA = v.alpha == -90 ? 14 : 0.5 * dl;
   const Vec CA = PA + tA * uL;
-  const double tR = 0.55 * dr;
+  const Vec blockA = v.alpha == -90 ? CA : CA + (hA / 2 - eA) * nL;
+  const double tR = std::max(0.55 * dr, tR0);
   const Vec CR = T + tR * uR + w * nR;
   const Vec attach = CR + (eB - w) * nR;
 
@@ -283,7 +296,9 @@ void DrawSystemFigure(SharedState& s, const SystemTheoremsVariant& v) {
   auto P = [ox, oy](Vec p) { return Vec{p.x + ox, p.y + oy}; };
   const Vec t = P(T), l = P(L), bl = P({L.x, 0}), br = P({Rt.x, 0}), rt = P(Rt);
   const Vec x = P(X), ca = P(CA), cr = P(CR), pa = P(PA), pb = P(PB), at = P(attach);
-  const double fixedR = rollingIsB ? 7 : 8, rollingR = rollingIsB ? 8 : 7;
+  const Vec ba = P(blockA);
+  // An axis whose body clears the level top stands on a post.
+  const bool post = std::fabs(det) < 1e-9 && x.y - fixedR > t.y;
 
   // The fixed-axis body stands in front of the prism's apex: each face, followed from its
   // foot, stops where it first meets the body's rim instead of running through it.
@@ -304,7 +319,8 @@ void DrawSystemFigure(SharedState& s, const SystemTheoremsVariant& v) {
   double x0 = std::min({bl.x, l.x, ca.x - 8, x.x - fixedR, cr.x - rollingR}) - 10;
   double x1 = std::max({br.x, rt.x, x.x + fixedR, cr.x + rollingR + 14, x.x + 6}) + 8;
   double y0 = bl.y - 3;
-  const double y1 = std::max({t.y, x.y + 17, x.y + fixedR, cr.y + 14, cr.y + rollingR, ca.y + 12});
+  const double y1 =
+      std::max({t.y, x.y + 17, x.y + fixedR, cr.y + 14, cr.y + rollingR, ba.y + hA / 2 + 9});
 
   // The force on the prism starts on its outline, low enough to pass under the rolling body,
   // on the side it pulls.
@@ -385,6 +401,10 @@ void DrawSystemFigure(SharedState& s, const SystemTheoremsVariant& v) {
   }
   DrawSmallDot(s, x.x, x.y);
   DrawSmallDot(s, cr.x, cr.y);
+  if (post) {
+    DrawSegment(s, x.x - 4, t.y, x.x, x.y);
+    DrawSegment(s, x.x, x.y, x.x + 4, t.y);
+  }
   PutBlueLabel(s, rollingIsB ? "$C$" : "$B$", x.x - 3, x.y + 9);
   PutBlueLabel(s, rollingIsB ? "$B$" : "$C$", cr.x + 6, cr.y + 6);
   // The load A and the cords.
@@ -393,13 +413,13 @@ void DrawSystemFigure(SharedState& s, const SystemTheoremsVariant& v) {
   if (v.alpha == -90) {
     DrawRotatedBlock(s, 3, ca.x, ca.y - 4, 0, 8, 8);
   } else {
-    DrawRotatedBlock(s, 3, ca.x, ca.y, kPi - a, 10, 6);
+    DrawRotatedBlock(s, 3, ba.x, ba.y, kPi - a, 10, hA);
   }
   s.BlockCentred = centred;
   if (v.alpha == -90) {
     PutBlueLabel(s, "$A$", ca.x - 14, ca.y - 8);
   } else {
-    PutBlueLabel(s, "$A$", ca.x - 4 - 6 * std::cos(a), ca.y + 5);
+    PutBlueLabel(s, "$A$", ba.x - 4 - 6 * std::cos(a), ba.y + hA / 2 + 2);
   }
   DrawSegment(s, pa.x, pa.y, ca.x, ca.y);
   DrawSegment(s, pb.x, pb.y, at.x, at.y);

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/forces.h"
 #include "figures/labels.h"
@@ -167,20 +171,64 @@ struct DrawnForces {
   double ax = 0, ay = 0, bx = 0, by = 0;
 };
 
+// Keeps later labels off a drawn straight line from (x0, y0) to (x1, y1): small boxes along it.
+void ReserveLine(figures::LabelSpacing& placed, double x0, double y0, double x1, double y1) {
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) / 1.5)));
+  for (int k = 0; k <= steps; ++k) {
+    const double x = x0 + (x1 - x0) * k / steps, y = y0 + (y1 - y0) * k / steps;
+    placed.Reserve(x - 1, y + 1, 2, 0);
+  }
+}
+
+// The force's letter: at Level 1 both forces are drawn, F at A and P at B; above it the one
+// force drawn is the statement's F wherever it acts.
+std::string ForceLetter(const SharedState& s, int i) {
+  return s.Level == 1 && i == 2 ? "P" : "F";
+}
+
+// A load's letter: placed clear of what `room` holds (the letters so far, the rods and the
+// supports' hatching), trying the spots in `at` in turn and moving the least from the first
+// when none is clear; then recorded among the letters, which the points' letters keep clear of.
+void PutLoadLabel(SharedState& s, figures::LabelSpacing& placed, figures::LabelSpacing& room,
+                  const std::string& text, std::initializer_list<std::pair<double, double>> at) {
+  // A little wider than the estimate, which runs short for an accented letter.
+  const double width = std::max(figures::LabelWidth(text, 8), 6.0) + 1;
+  std::pair<double, double> spot = *at.begin();
+  bool found = false;
+  for (const auto& [x, y] : at) {
+    if (const auto clear = room.Find(x, y, width, 7, 2)) {
+      spot = *clear;
+      found = true;
+      break;
+    }
+  }
+  if (!found) spot = room.Find(spot.first, spot.second, width, 7).value_or(spot);
+  room.Reserve(spot.first, spot.second, width, 7);
+  placed.Reserve(spot.first, spot.second, width, 7);
+  figures::PutLabel(s, text, spot.first, spot.second);
+}
+
 // The force at point i (1: F at A, 2: P at B), drawn along the direction after code P1 (P2).
 void DrawFourLinkForce(SharedState& s, const FourLinkData& d, int i, DrawnForces& forces,
-                       figures::LabelSpacing& placed) {
+                       figures::LabelSpacing& placed, figures::LabelSpacing& room) {
   const int code = i == 1 ? s.P1 : s.P2;
   const Direction step = DirectionOf(code >= 4 ? 1 : code + 1);
-  const std::string letter = i == 1 ? "F" : "P";
+  const std::string letter = ForceLetter(s, i);
   const double x = s.PointX[i], y = s.PointY[i];
   if (step.dx == 0 && step.dy == -1) {
     figures::DrawThickRedVector(s, 0, -1, x, y + 22, 22);
-    figures::PutLabelClear(s, placed, "$\\vec " + letter + "$", x + 1, y + 16);
+    ReserveLine(room, x, y + 22, x, y);
+    PutLoadLabel(s, placed, room, "$\\vec " + letter + "$",
+                 {{x + 1, y + 16}, {x - 9, y + 16}, {x + 1, y + 23}, {x - 9, y + 23}});
   } else {
     figures::DrawThickRedVector(s, step.dx, step.dy, x, y, 20);
-    figures::PutLabelClear(s, placed, "$\\vec " + letter + " $", x + 20 * step.dx + 1,
-                           y + 20 * step.dy + 2);
+    ReserveLine(room, x, y, x + 20 * step.dx, y + 20 * step.dy);
+    PutLoadLabel(s, placed, room, "$\\vec " + letter + " $",
+                 {{x + 20 * step.dx + 1, y + 20 * step.dy + 2},
+                  {x + 20 * step.dx - 9, y + 20 * step.dy + 2},
+                  {x + 20 * step.dx + 1, y + 20 * step.dy - 9},
+                  {x + 10 * step.dx - 3, y + 10 * step.dy + 3},
+                  {x + 10 * step.dx - 3, y + 10 * step.dy - 9}});
   }
   const double f = i == 1 ? d.force_a : d.force_b;
   if (i == 1) {
@@ -377,13 +425,32 @@ void DrawFourLinkFigure(SharedState& s, const FourLinkData& d, int mode, DrawnFo
   figures::DrawBar(s, kRodEnd, kC);
   const bool special_labels = s.P1 == 3 && s.P2 == 1;
   if (mode == kStaticsMode) {
+    // The letters of the loads keep off the rods and off the supports' hatching (a hinge's
+    // triangle and strip, below its pin or above it); the points' letters keep their places.
+    figures::LabelSpacing room = placed;
+    for (const auto& [i, j] : {std::pair{kA, kO}, {kB, kD}, {kRodEnd, kC}, {kB, kA}}) {
+      ReserveLine(room, s.PointX[i], s.PointY[i], s.PointX[j], s.PointY[j]);
+    }
+    for (const auto& [i, up] : {std::pair{kO, s.P1 == 2}, {kD, s.P2 == 2}, {kC, false}}) {
+      room.Reserve(s.PointX[i] - 7.5, s.PointY[i] + (up ? 0.5 : -7.5), 15, 9);
+    }
     const double mx = figures::MidX(s, kA, kB), my = figures::MidY(s, kA, kB);
     figures::PutBox(s, d.moment > 0 ? "momentplus" : "momentminus", mx, my - 4);
     const double sin1 = std::sin(d.phi1);
-    figures::PutLabelClear(s, placed, "$M$", mx - 3 * (sin1 > 0 ? 1 : (sin1 < 0 ? -1 : 0)) - 3,
-                           my + 4);
-    DrawFourLinkForce(s, d, s.P5, forces, placed);
-    if (s.Level == 1) DrawFourLinkForce(s, d, 3 - s.P5, forces, placed);
+    // M beside its arc: above it, then to either side, then below.
+    const double mx0 = mx - 3 * (sin1 > 0 ? 1 : (sin1 < 0 ? -1 : 0)) - 3;
+    PutLoadLabel(s, placed, room, "$M$",
+                 {{mx0, my + 4}, {mx - 16, my - 6}, {mx + 9, my - 6}, {mx - 3, my - 18}});
+    // The forces' letters keep off the couple's arc (radius 8, open below, arrowheads at its
+    // ends).
+    for (int k = 0; k < 12; ++k) {
+      const double a0 = std::numbers::pi * k / 12, a1 = std::numbers::pi * (k + 1) / 12;
+      ReserveLine(room, mx + 8 * std::cos(a0), my - 4 + 8 * std::sin(a0), mx + 8 * std::cos(a1),
+                  my - 4 + 8 * std::sin(a1));
+    }
+    for (const double end : {-8.0, 8.0}) ReserveLine(room, mx + end, my - 6, mx + end, my - 4);
+    DrawFourLinkForce(s, d, s.P5, forces, placed, room);
+    if (s.Level == 1) DrawFourLinkForce(s, d, 3 - s.P5, forces, placed, room);
   }
   if (s.P5 <= 3) {
     figures::DrawBar(s, kB, kA);
@@ -494,7 +561,7 @@ void WriteFourLinkStaticsData(SharedState& s, const FourLinkData& d) {
   toolkit::WriteText(s, "\\hfill\\parbox[b]{70pt}{\\small ");
   WriteFourLinkLengths(s, d);
   auto force = [&](int i) {
-    return std::string("$") + (i == 1 ? "F" : "P") + "$=" +
+    return "$" + ForceLetter(s, i) + "$=" +
            toolkit::FormatNumber(std::fabs(i == 1 ? d.force_a : d.force_b)) + "~Н";
   };
   std::string forces = force(s.P5);
@@ -549,10 +616,12 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
     toolkit::AnsWriteLine(s, " \\No  &$X_O$&$Y_O$&$X_C$&$Y_C$&$X_D$&$Y_D$\\\\ \\hline");
     toolkit::WriteLine(
         s,
-        "Система с идеальными стационарными  связями, состоящая  из  четырех   шарнирно   "
-        "соединенных   однородных   стержней, расположенных в  вертикальной  плоскости,  "
-        "находится  в  равновесии  под  действием силы $F$ и момента $M$. Учитывая погонный вес "
-        "стержней $\\rho$, определить реакции опор (в Н).");
+        std::string("Система с идеальными стационарными  связями, состоящая  из  четырех   "
+                    "шарнирно   соединенных   однородных   стержней, расположенных в  "
+                    "вертикальной  плоскости,  находится  в  равновесии  под  действием ") +
+            (s.Level == 1 ? "сил $F$, $P$" : "силы $F$") +
+            " и момента $M$. Учитывая погонный вес стержней $\\rho$, определить реакции опор (в "
+            "Н).");
     toolkit::WriteBookReference(s, 279);
     return;
   }

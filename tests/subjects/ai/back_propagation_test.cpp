@@ -127,8 +127,9 @@ double Stepped(Network n, int k, int j) {
   return w - 10 * (up - down) / (2 * h);
 }
 
-/// One forward pass of the drawn network with the outputs kept to four decimals, then the
-/// error terms; at Level 1 the new weights against a step down the error's slope.
+/// One forward pass of the drawn network, then the error terms; at Level 1 the new weights
+/// against a step down the error's slope. The outputs are kept to four decimals where the
+/// figure prints them (Level 1) and in full where it does not.
 TEST(BackPropagationTest, AnswersFollowFromTheDrawnNetwork) {
   double worst = 0;
   long long checked = 0;
@@ -147,14 +148,16 @@ TEST(BackPropagationTest, AnswersFollowFromTheDrawnNetwork) {
     for (int h = 0; h < 3; ++h) {
       double net = At(l, bias_at[h].first, bias_at[h].second);
       for (int k = 0; k < 3; ++k) net += At(l, w_at[k][h].first, w_at[k][h].second) * x[k];
-      y[h] = Four(1 / (1 + std::exp(-net)));
+      y[h] = 1 / (1 + std::exp(-net));
+      if (point.level == 1) y[h] = Four(y[h]);
       net_out += At(l, u_at[h].first, u_at[h].second) * y[h];
       if (point.level == 1) {
         EXPECT_TRUE(ai_check::PrintedAs(At(l, 46 + 60 * h, 86), y[h], 4)) << where;
       }
     }
-    const double o = Four(1 / (1 + std::exp(-net_out)));
-    const double t = std::nearbyint(o);
+    const double exact_o = 1 / (1 + std::exp(-net_out));
+    const double o = point.level == 1 ? Four(exact_o) : exact_o;
+    const double t = std::nearbyint(Four(exact_o));
     EXPECT_EQ(At(l, 119, 155), t) << where;
     if (point.level == 1) { EXPECT_TRUE(ai_check::PrintedAs(At(l, 106, 134), o, 4)) << where; }
     const double delta4 = (t - o) * o * (1 - o);

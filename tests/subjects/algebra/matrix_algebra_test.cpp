@@ -109,9 +109,9 @@ TEST(MatrixAlgebra, HeadsAndVariantLinesForTheEdgeCases) {
        7,
        {1, 14, 4, 8, 2, 1, 2},
        "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\r\n5 & -2 & 3 \\\\ "
-       "\r\n-1 & 1 & -1 \\\\ \r\n2 & -1 & 1 \\\\ \r\n\\end{array}\\right]$, "
-       "$B=\\left[\\begin{array}{rrr}\r\n1 & -4 & -2 \\\\ \r\n2 & 1 & 4 \\\\ \r\n0 & -1 & -1 \\\\ "
-       "\r\n\\end{array}\\right]$,\r\n{\\small\\\\ }\r\n $C=\\left[\\begin{array}{rrr}\r\n0 & 0 & "
+       "\r\n-1 & 1 & -1 \\\\ \r\n2 & -1 & 1 \\\\ \r\n\\end{array}\\right]$,\\hfil\\penalty0\\hfilneg\\ "
+       "\\mbox{$B=\\left[\\begin{array}{rrr}\r\n1 & -4 & -2 \\\\ \r\n2 & 1 & 4 \\\\ \r\n0 & -1 & -1 \\\\ "
+       "\r\n\\end{array}\\right]$},\r\n{\\small\\\\ }\r\n $C=\\left[\\begin{array}{rrr}\r\n0 & 0 & "
        "0\\\\\r\n1 & 0 & 0\\\\\r\n-2 & 11 & 0\\\\\r\n\\end{array}\\right]$. "
        "$D=AB\r\n+B^{-1}+C.$\\vskip1mm\r\n",
        "1 &$[-2,-23,-7]$ &$[0,7,15]$ &$[0,0,-18]$ &252"},
@@ -119,9 +119,9 @@ TEST(MatrixAlgebra, HeadsAndVariantLinesForTheEdgeCases) {
        7,
        {10, 3, 11, 2, 3, 2, 1},
        "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\r\n0 & -1 & 2 \\\\ "
-       "\r\n1 & 1 & 2 \\\\ \r\n-1 & -1 & 0 \\\\ \r\n\\end{array}\\right]$, "
-       "$B=\\left[\\begin{array}{rrr}\r\n3 & -2 & 16 \\\\ \r\n0 & 1 & 0 \\\\ \r\n1 & -1 & 6 \\\\ "
-       "\r\n\\end{array}\\right]$,\r\n{\\small\\\\ }\r\n $C=\\left[\\begin{array}{rrr}\r\n0 & 7 & "
+       "\r\n1 & 1 & 2 \\\\ \r\n-1 & -1 & 0 \\\\ \r\n\\end{array}\\right]$,\\hfil\\penalty0\\hfilneg\\ "
+       "\\mbox{$B=\\left[\\begin{array}{rrr}\r\n3 & -2 & 16 \\\\ \r\n0 & 1 & 0 \\\\ \r\n1 & -1 & 6 \\\\ "
+       "\r\n\\end{array}\\right]$},\r\n{\\small\\\\ }\r\n $C=\\left[\\begin{array}{rrr}\r\n0 & 7 & "
        "4\\\\\r\n0 & 0 & -28\\\\\r\n0 & 0 & 0\\\\\r\n\\end{array}\\right]$. "
        "$D=AB\r\n+2\r\nB^{-1}+C.$\\vskip1mm\r\n",
        "1 &$[8,0,0]$ &$[5,-1,0]$ &$[-4,2,-13]$ &104"},
@@ -129,9 +129,9 @@ TEST(MatrixAlgebra, HeadsAndVariantLinesForTheEdgeCases) {
        10,
        {17, 19, 13, 14, 3, 33, 32},
        "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\r\n-31 & 992 & "
-       "-1055 \\\\ \r\n-1 & 1 & -33 \\\\ \r\n-1 & 31 & -34 \\\\ \r\n\\end{array}\\right]$, "
-       "$B=\\left[\\begin{array}{rrr}\r\n-63 & 1984 & -4222 \\\\ \r\n-1 & 1 & -66 \\\\ \r\n-1 & 31 "
-       "& -67 \\\\ \r\n\\end{array}\\right]$,\r\n{\\small\\\\ }\r\n "
+       "-1055 \\\\ \r\n-1 & 1 & -33 \\\\ \r\n-1 & 31 & -34 \\\\ \r\n\\end{array}\\right]$,\\hfil\\penalty0\\hfilneg\\ "
+       "\\mbox{$B=\\left[\\begin{array}{rrr}\r\n-63 & 1984 & -4222 \\\\ \r\n-1 & 1 & -66 \\\\ \r\n-1 & 31 "
+       "& -67 \\\\ \r\n\\end{array}\\right]$},\r\n{\\small\\\\ }\r\n "
        "$C=\\left[\\begin{array}{rrr}\r\n-63 & 1984 & -4222\\\\\r\n-1 & 1 & -66\\\\\r\n-1 & 31 & "
        "-67\\\\\r\n\\end{array}\\right]$. $D=AB\r\n+C.$\\vskip1mm\r\n",
        "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|}\\hline \r\n\\No&  $D_{1j}$ "

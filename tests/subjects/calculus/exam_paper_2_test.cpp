@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <string>
@@ -153,6 +154,58 @@ TEST(ExamPaper2, WritesTheIntegralAndEachKindOfTask) {
   EXPECT_EQ(v.ans, "1 &4&-4&0&&&&&0");
   EXPECT_EQ(run.state().P1, 1);
   EXPECT_FALSE(run.state().TicketMode);
+}
+
+// A region "x != z" claims every term of the series is defined at every other x. Each printed
+// term of the first n of the series is read off the page and followed along a fine grid on both
+// sides of z: it must stay finite and keep its sign (a denominator passing through 0 between
+// two grid points turns the sign over).
+TEST(ExamPaper2, TermsAreDefinedOnTheWholePrintedRegion) {
+  numeric_check::VariantRunner run(kRow, 1);
+  const bool full = testing_support::FullSweep();
+  int regions = 0;
+  for (int p1 = 1; p1 <= 8; p1 += full ? 1 : 3) {
+    for (int p2 = 1; p2 <= 7; p2 += full ? 1 : 3) {
+      for (int p3 = 1; p3 <= 4; p3 += full ? 1 : 3) {
+        for (int p4 = 1; p4 <= 5; p4 += full ? 1 : 2) {
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            const Params q{{p1, p2, p3, p4, p5, 1, 6}};
+            const auto v = run.Run(q);
+            const std::string where = numeric_check::Where(q, 1, v);
+            const auto cells = Cells(v.ans);
+            ASSERT_GE(cells.size(), 5u) << where;
+            static const std::regex kBut(R"(^x\\ne(-?\d+)$)");
+            const auto but = numeric_check::Match(Stripped(cells[4]), kBut);
+            if (but.empty()) continue;
+            ++regions;
+            const double z = std::stod(but[0]);
+            const std::string text = WithoutLineEnds(v.main);
+            const tex_formula::Formula term(numeric_check::Between(text, "}^{\\infty} ", "$$"), 'n');
+            for (int n = p3; n < p3 + 10; ++n) {
+              for (int side : {-1, 1}) {
+                long double previous = 0;
+                for (int k = 1; k <= 160; ++k) {
+                  const double x = z + side * k / 64.0;
+                  long double a = 0;
+                  try {
+                    a = term.AtN(n, x);
+                  } catch (const tex_formula::NotReal&) {
+                    a = std::numeric_limits<long double>::quiet_NaN();
+                  }
+                  ASSERT_TRUE(std::isfinite(static_cast<double>(a)))
+                      << where << ": term " << n << " undefined at x = " << x;
+                  ASSERT_TRUE(k == 1 || (a > 0) == (previous > 0))
+                      << where << ": term " << n << " passes a pole before x = " << x;
+                  previous = a;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(regions, full ? 1000 : 50);
 }
 
 // Item 1 by quadrature of each printed term; item 2 against the printed term or field: the

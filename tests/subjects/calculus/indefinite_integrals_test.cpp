@@ -57,10 +57,6 @@ std::vector<Item> Items(const RowReading& r, const numeric_check::VariantText& o
   return items;
 }
 
-bool Contains(const std::string& text, const char* piece) {
-  return text.find(piece) != std::string::npos;
-}
-
 // Points where a narrow domain of the printed integrand lies: around the zero x = 1/b of every
 // "\ln(bx)" (an arcsin(a ln(bx)) is real only close to it), and a fine grid over (0, 1) for
 // the roots sqrt(ax + 1), sqrt(bx - 1) whose log key is real only below some x < 1.
@@ -97,12 +93,6 @@ int RealPoints(const std::string& integrand) {
   return it->second;
 }
 
-// The binomial written with u/x^2 under the root equals 1/(x^4 sqrt(u + v x^2)) for x > 0
-// only; its key, the one of that integral, holds there.
-bool WrittenForPositiveX(const std::string& integrand) {
-  return Contains(integrand, "x^5\\sqrt{") && Contains(integrand, "/x^2+");
-}
-
 // Checks one item: the integrand is real on an interval, and the printed answer differentiates
 // back to it.
 void CheckItem(const Item& item, const std::string& where) {
@@ -114,7 +104,7 @@ void CheckItem(const Item& item, const std::string& where) {
                                                           << item.integrand;
   ASSERT_TRUE(integral_check::Parses(item.answer)) << where << "\n" << item.answer;
   const auto& outcome = integral_check::CachedCheck(
-      item.integrand, item.answer, WrittenForPositiveX(integrand), PointsInNarrowDomains(integrand));
+      item.integrand, item.answer, PointsInNarrowDomains(integrand));
   EXPECT_TRUE(outcome.ok) << where << ": " << outcome.detail << "\n  integrand " << item.integrand
                           << "\n  answer " << item.answer;
 }

@@ -79,10 +79,9 @@ struct Outcome {
 /// Checks d/dx answer = integrand at every candidate point where both are real and finite
 /// around the point and the numeric derivative has settled (the same with the step halved);
 /// at least `min_points` such points are required.
-/// With `positive_only` only x > 0 is tried (an integrand written for x > 0 alone); `extra`
-/// points (in narrow domains, with a finer step) are tried after the candidate points.
+/// The `extra` points (in narrow domains, with a finer step) are tried after the candidate points.
 inline Outcome CheckAntiderivative(const std::string& integrand, const std::string& answer,
-                                   bool positive_only = false, int min_points = 3,
+                                   int min_points = 3,
                                    const std::vector<double>& extra = {}) {
   Outcome out;
   const tex_formula::Formula f(Integrand(integrand), 'x');
@@ -93,7 +92,6 @@ inline Outcome CheckAntiderivative(const std::string& integrand, const std::stri
   points.insert(points.end(), extra.begin(), extra.end());
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double x = points[k];
-    if (positive_only && x <= 0) continue;
     // The extra points lie in narrow domains: a finer step keeps the stencil well inside.
     const double h = std::fmin(1e-3, std::fabs(x) / (k < candidates ? 16 : 256));
     double fx = 0, d1 = 0, d2 = 0;
@@ -120,13 +118,12 @@ inline Outcome CheckAntiderivative(const std::string& integrand, const std::stri
 
 /// CheckAntiderivative, kept per (integrand, answer) text.
 inline const Outcome& CachedCheck(const std::string& integrand, const std::string& answer,
-                                  bool positive_only = false,
                                   const std::vector<double>& extra = {}) {
   static std::map<std::pair<std::string, std::string>, Outcome> cache;
   auto key = std::make_pair(integrand, answer);
   auto it = cache.find(key);
   if (it == cache.end()) {
-    it = cache.emplace(key, CheckAntiderivative(integrand, answer, positive_only, 3, extra)).first;
+    it = cache.emplace(key, CheckAntiderivative(integrand, answer, 3, extra)).first;
   }
   return it->second;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -319,6 +320,49 @@ TEST(PointMotionEquationTest, EveryAnswerSolvesItsStatement) {
     EXPECT_NEAR(static_cast<double>(tex_formula::Formula(equations[rounded ? 0 : 1].second)(p)),
                 length / v, 1e-9)
         << "problem 19 at v = " << v;
+  }
+}
+
+
+// The single-letter names a formula uses, TeX commands and their arguments' letters kept apart
+// ("\sqrt{a}" gives a, "\ln" nothing).
+std::string NamesIn(const std::string& math) {
+  std::string names;
+  for (std::size_t i = 0; i < math.size(); ++i) {
+    const char c = math[i];
+    if (c == '\\') {
+      while (i + 1 < math.size() && std::isalpha(static_cast<unsigned char>(math[i + 1]))) ++i;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) && names.find(c) == std::string::npos) {
+      names += c;
+    }
+  }
+  return names;
+}
+
+// Every quantity an answer is expressed in is given by its statement (or defined by the
+// answer's own auxiliary equations; g is the gravity, e the base of the exponential): a student cannot use what the page does
+// not name.
+TEST(PointMotionEquationTest, EveryAnswerUsesOnlyWhatTheStatementGives) {
+  for (int problem = 1; problem <= 33; ++problem) {
+    const PointMotionProblem& bank = PointMotionProblemOf(problem);
+    const std::string statement = Letters(std::string(bank.Statement));
+    std::string given = "ge";
+    for (std::size_t at = 0; (at = statement.find('$', at)) != std::string::npos;) {
+      const std::size_t end = statement.find('$', at + 1);
+      given += NamesIn(statement.substr(at + 1, end - at - 1));
+      at = end + 1;
+    }
+    const auto equations = Equations(std::string(bank.Answer));
+    for (const auto& [lhs, rhs] : equations) {
+      if (lhs.size() == 1) given += lhs;
+    }
+    for (const auto& [lhs, rhs] : equations) {
+      for (const char name : NamesIn(rhs)) {
+        EXPECT_NE(given.find(name), std::string::npos)
+            << "problem " << problem << ": the answer's " << name << " is not given in "
+            << bank.Statement;
+      }
+    }
   }
 }
 

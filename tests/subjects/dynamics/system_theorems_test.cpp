@@ -387,6 +387,147 @@ TEST(SystemTheoremsTest, BodiesSitOnThePrismAsDrawn) {
   }
 }
 
+// The drawn pieces the cords join: every pen line outside the prism's group and A's block
+// (the cords, the post of a raised axis, the angle arcs), A's block's corners, and the bodies
+// as circles grouped by centre.
+struct Body {
+  double x = 0, y = 0;
+  std::vector<double> radii;
+  double Outer() const { return *std::max_element(radii.begin(), radii.end()); }
+};
+
+struct CordFigure {
+  std::vector<std::array<double, 4>> faces;
+  std::vector<std::array<double, 4>> segments;  // pen paths of one straight piece
+  std::vector<std::array<double, 2>> block;     // A's corners
+  std::vector<Body> bodies;
+};
+
+CordFigure ReadCordFigure(const std::string& main) {
+  const PrismFigure prism = ReadPrismFigure(main);
+  CordFigure f;
+  f.faces = prism.faces;
+  for (const auto& c : prism.circles) {
+    auto it = std::find_if(f.bodies.begin(), f.bodies.end(), [&](const Body& b) {
+      return std::hypot(b.x - c[0], b.y - c[1]) < 0.05;
+    });
+    if (it == f.bodies.end()) {
+      f.bodies.push_back({c[0], c[1], {}});
+      it = f.bodies.end() - 1;
+    }
+    it->radii.push_back(c[2]);
+  }
+  const std::string& body = prism.body;
+  const std::size_t brown_end = body.find("}}", body.find("\\mt{")) + 2;
+  const std::size_t green = body.find("\\OliveGreen{");
+  const std::size_t green_end = body.find("}\\spe", green);
+  // Paths: "\mt{x}{y}" then "\pp{x}{y}"s, anywhere after the prism's group.
+  std::vector<std::vector<std::array<double, 2>>> paths;
+  for (std::size_t i = body.find("\\mt{", brown_end); i != std::string::npos;
+       i = body.find("\\mt{", i + 1)) {
+    std::vector<std::array<double, 2>> path;
+    double x = 0, y = 0;
+    std::size_t at = i;
+    while (std::sscanf(body.c_str() + at + 3, "{%lf}{%lf}", &x, &y) == 2) {
+      path.push_back({x, y});
+      at = body.find('}', body.find('}', at) + 1) + 1;
+      while (at < body.size() && (body[at] == '%' || body[at] == '\n')) ++at;
+      if (body.compare(at, 4, "\\pp{") != 0) break;
+    }
+    if (green != std::string::npos && i > green && i < green_end) {
+      for (const auto& p : path) f.block.push_back(p);
+    } else if (path.size() == 2) {
+      f.segments.push_back({path[0][0], path[0][1], path[1][0], path[1][1]});
+    }
+  }
+  return f;
+}
+
+// The cords as the answer takes them (each taut along the face of the body it pulls, the
+// rolling body's cord level where that face is): every cord leaves the fixed-axis body
+// tangent to one of its steps, runs parallel to its body's face (A's cord vertical where A
+// hangs) and ends on A's block or on the rolling body's line through its centre, at its axle
+// or a step of it. The two bodies stand apart.
+TEST(SystemTheoremsTest, CordsRunAsTheAnswerTakesThem) {
+  constexpr double kSlack = 0.4;  // pt: the coordinates are printed to two decimals
+  for (int row : {4, 6, 10}) {
+    for (int p1 = 1; p1 <= (row == 10 ? 4 : 3); ++p1) {
+      for (int p2 = 1; p2 <= 3; ++p2) {
+        for (int p3 = 1; p3 <= 2; ++p3) {
+          for (int p4 = 1; p4 <= 4; ++p4) {
+            const VariantParams p{p1, p2, p3, p4, 1, 1, 1};
+            const auto main = RunRow(row, p, 1).main;
+            const CordFigure f = ReadCordFigure(main);
+            const std::string where = "row " + std::to_string(row) + " P1..P4 " +
+                                      std::to_string(p1) + std::to_string(p2) +
+                                      std::to_string(p3) + std::to_string(p4);
+            ASSERT_EQ(f.bodies.size(), 2u) << where;
+            ASSERT_FALSE(f.block.empty()) << where;
+            const auto& right = f.faces.back();
+            const auto& left = f.faces.front();
+            auto direction = [](const std::array<double, 4>& s) {
+              const double len = std::hypot(s[2] - s[0], s[3] - s[1]);
+              return std::array<double, 2>{(s[2] - s[0]) / len, (s[3] - s[1]) / len};
+            };
+            const auto uR = direction(right);
+            // The rolling body stands on the right face; the other turns about its axis.
+            const double line0 = std::fabs((f.bodies[0].x - right[0]) * uR[1] -
+                                           (f.bodies[0].y - right[1]) * uR[0]);
+            const bool first_rolls = std::fabs(line0 - f.bodies[0].Outer()) < kSlack;
+            const Body& rolling = f.bodies[first_rolls ? 0 : 1];
+            const Body& fixed = f.bodies[first_rolls ? 1 : 0];
+            EXPECT_GE(std::hypot(rolling.x - fixed.x, rolling.y - fixed.y),
+                      rolling.Outer() + fixed.Outer() + 2)
+                << where << ": the bodies overlap";
+            double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+            for (const auto& c : f.block) {
+              bx0 = std::min(bx0, c[0]), by0 = std::min(by0, c[1]);
+              bx1 = std::max(bx1, c[0]), by1 = std::max(by1, c[1]);
+            }
+            int cords = 0;
+            for (const auto& seg : f.segments) {
+              // The post of a raised axis, and the short strokes of the angle arcs, are no cords.
+              const bool post = std::hypot(seg[0] - fixed.x, seg[1] - fixed.y) < kSlack ||
+                                std::hypot(seg[2] - fixed.x, seg[3] - fixed.y) < kSlack;
+              if (post || std::hypot(seg[2] - seg[0], seg[3] - seg[1]) < 4) continue;
+              // The end on a step of the fixed body, and the far end.
+              std::array<double, 2> near{seg[0], seg[1]}, far{seg[2], seg[3]};
+              double on_near = 1e300, on_far = 1e300;
+              for (double r : fixed.radii) {
+                on_near = std::min(on_near, std::fabs(std::hypot(near[0] - fixed.x, near[1] - fixed.y) - r));
+                on_far = std::min(on_far, std::fabs(std::hypot(far[0] - fixed.x, far[1] - fixed.y) - r));
+              }
+              if (on_far < on_near) std::swap(near, far);
+              ++cords;
+              const double len = std::hypot(far[0] - near[0], far[1] - near[1]);
+              const std::array<double, 2> u{(far[0] - near[0]) / len, (far[1] - near[1]) / len};
+              EXPECT_LT(std::min(on_near, on_far), kSlack)
+                  << where << ": a cord does not start on a step of the fixed body";
+              EXPECT_LT(std::fabs((near[0] - fixed.x) * u[0] + (near[1] - fixed.y) * u[1]), kSlack)
+                  << where << ": a cord is not tangent to its step";
+              const bool to_a = far[0] > bx0 - kSlack && far[0] < bx1 + kSlack &&
+                                far[1] > by0 - kSlack && far[1] < by1 + kSlack;
+              const auto face = direction(to_a ? left : right);
+              EXPECT_LT(std::fabs(u[0] * face[1] - u[1] * face[0]), 0.02)
+                  << where << ": a cord " << (to_a ? "to A" : "to the rolling body")
+                  << " not parallel to its face";
+              if (!to_a) {
+                const double along = (far[0] - rolling.x) * face[0] + (far[1] - rolling.y) * face[1];
+                EXPECT_LT(std::fabs(along), kSlack) << where << ": the cord misses the rolling body's centre line";
+                const double from_centre = std::hypot(far[0] - rolling.x, far[1] - rolling.y);
+                double step = from_centre;
+                for (double r : rolling.radii) step = std::min(step, std::fabs(from_centre - r));
+                EXPECT_LT(step, kSlack) << where << ": the cord ends off the rolling body's steps";
+              }
+            }
+            EXPECT_EQ(cords, 2) << where;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(SystemTheoremsTest, Row4ReplacedPrismMassesStayInRange) {
   // P6 = 1 makes M - (mA + mB + mC) negative for heavy loads: m_D becomes 45; P6 = 10 with
   // light loads leaves more than 99: m_D becomes 2 P7.

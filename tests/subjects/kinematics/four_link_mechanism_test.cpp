@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <tuple>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/dispatch.h"
@@ -14,6 +15,8 @@
 #include "subjects/kinematics/linkage_geometry.h"
 #include "toolkit/errors.h"
 #include "figures/figure_state.h"
+#include "tests/support/picture_reader.h"
+#include "tests/support/run_harness.h"
 
 namespace {
 
@@ -325,7 +328,8 @@ void CheckStaticsRow(kinematics_check::Params p, int level) {
     if (!drawn) continue;
     const int code = i == 1 ? p[0] : p[1];
     const P2d dir = Step(code >= 4 ? 1 : code + 1);
-    const double mag = NumberAfter(v.main, i == 1 ? "$F$=" : "$P$=");
+    // One force alone is the statement's F wherever it acts; at Level 1 P is the one at B.
+    const double mag = NumberAfter(v.main, level == 1 && i == 2 ? "$P$=" : "$F$=");
     EXPECT_FALSE(std::isnan(mag)) << "the force drawn at " << i << " has no value: " << what;
     (i == 1 ? FA : PB) = mag * dir;
   }
@@ -388,6 +392,104 @@ void CheckStaticsRow(kinematics_check::Params p, int level) {
 
 TEST(FourLinkMechanism, StaticsModeReactionsBalanceTheRods) {
   kinematics_check::SweepAtLevels1And10({4, 4, 4, 8, 2, 1, 1}, 400, CheckStaticsRow);
+}
+
+// The loads' letters as a student reads them off Dynamics row 9's figure: each clear of the
+// rods (the thick pen's lines) and of the supports' hatching (a hinge's triangle and strip reach
+// 7.5 to either side and 9.5 below its pin, or above it for a ceiling hinge).
+void CheckStaticsLabels(kinematics_check::Params p, int level) {
+  const auto v = RunSubjectVariant(7, 9, p, level);
+  const std::string what = kinematics_check::Describe(p) + " level " + std::to_string(level);
+  const std::string& main = v.main;
+  std::vector<std::array<double, 4>> rods;
+  const std::size_t pen = main.find("\\spehh%");
+  ASSERT_NE(pen, std::string::npos) << what;
+  std::size_t pen_end = pen + 7;
+  while ((pen_end = main.find("\\spe", pen_end)) != std::string::npos &&
+         main.compare(pen_end, 6, "\\spehh") == 0) {
+    pen_end += 6;
+  }
+  for (std::size_t i = main.find("\\mt{", pen); i != std::string::npos && i < pen_end;
+       i = main.find("\\mt{", i + 1)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(main.c_str() + i, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &x0, &y0, &x1, &y1) == 4) {
+      rods.push_back({x0, y0, x1, y1});
+    }
+  }
+  ASSERT_EQ(rods.size(), 4u) << what << "\n" << main;
+  std::vector<testing_support::PictureBox> supports;
+  for (const char* name : {"{\\usebox{\\hing}}", "{\\usebox{\\uphing}}"}) {
+    const bool up = std::string(name).find("uphing") != std::string::npos;
+    for (std::size_t i = main.find(name); i != std::string::npos; i = main.find(name, i + 1)) {
+      const std::size_t put = main.rfind("\\put(", i);
+      double x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2) << what;
+      testing_support::PictureBox b;
+      b.Add(x - 7.5, up ? y - 1.5 : y - 9.5);
+      b.Add(x + 7.5, up ? y + 9.5 : y + 1.5);
+      supports.push_back(b);
+    }
+  }
+  ASSERT_EQ(supports.size(), 3u) << what;
+  const auto pictures = testing_support::RepositoryPictureReader().Read(main);
+  ASSERT_FALSE(pictures.empty()) << what;
+  int loads = 0;
+  for (const auto& label : pictures.front().labels) {
+    // The reader gives the characters as shown: the loads' letters are F, P (under their
+    // arrows' accents) and M; the points' letters are others.
+    std::string shown;
+    for (char c : label.text) {
+      if (c != ' ') shown += c;
+    }
+    if (shown != "F" && shown != "P" && shown != "M") continue;
+    ++loads;
+    for (const auto& b : supports) {
+      EXPECT_FALSE(label.box.Overlaps(b, 0.3))
+          << what << ": " << label.text << " " << label.box.Describe() << " on a support's hatching "
+          << b.Describe();
+    }
+    // A rod crosses the letter's box (shrunk by 0.3) when it meets one of its sides or has an
+    // end inside it.
+    const double x0 = label.box.x0 + 0.3, x1 = label.box.x1 - 0.3;
+    const double y0 = label.box.y0 + 0.3, y1 = label.box.y1 - 0.3;
+    for (const auto& r : rods) {
+      bool crosses = false;
+      for (int k = 0; k <= 200 && !crosses; ++k) {
+        const double x = r[0] + (r[2] - r[0]) * k / 200, y = r[1] + (r[3] - r[1]) * k / 200;
+        crosses = x > x0 && x < x1 && y > y0 && y < y1;
+      }
+      EXPECT_FALSE(crosses) << what << ": " << label.text << " " << label.box.Describe()
+                            << " across a rod";
+    }
+  }
+  EXPECT_EQ(loads, level == 1 ? 3 : 2) << what;
+}
+
+TEST(FourLinkMechanism, StaticsModeLoadLettersStayOffRodsAndSupports) {
+  kinematics_check::SweepAtLevels1And10({4, 4, 4, 8, 2, 1, 1}, 400, CheckStaticsLabels);
+}
+
+// Every force the statics figure draws is one the statement names and the data line gives.
+TEST(FourLinkMechanism, StaticsModeStatementNamesTheDrawnForces) {
+  for (int level : {1, 5}) {
+    for (int p5 : {1, 2}) {
+      auto s = testing_support::NewState();
+      s->Level = level;
+      const auto out = testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 7, 9,
+                                                    {{1, 2, 3, 4, p5, 1, 1}});
+      const std::size_t statement_end = out.main.find("определить реакции опор");
+      ASSERT_NE(statement_end, std::string::npos);
+      const std::string statement = out.main.substr(0, statement_end);
+      for (const char* letter : {"F", "P"}) {
+        const bool drawn = out.main.find(std::string("$\\vec ") + letter) != std::string::npos;
+        if (!drawn) continue;
+        EXPECT_NE(statement.find(std::string("$") + letter + "$"), std::string::npos)
+            << "level " << level << " P5 " << p5 << ": " << letter << " drawn, not named";
+        EXPECT_NE(out.main.find(std::string("$") + letter + "$="), std::string::npos)
+            << "level " << level << " P5 " << p5 << ": " << letter << " drawn, not given";
+      }
+    }
+  }
 }
 
 // A document is the same whether it is the first of the run or follows other rows: the Start
