@@ -117,7 +117,8 @@ void DrawLinkage(SharedState& s) {
   if (CrankOnCircle(scheme)) {
     // The angle's value at O, drawn with its mark below, keeps its place.
     const int degrees = s.P2 == 1 ? 45 : 60;
-    const auto [ax, ay] = figures::LabelledArcLabelAt(2, x(kO), y(kO), 0, degrees * kPi / 180, 12);
+    const auto [ax, ay] =
+        figures::LabelledArcLabelAt(2, x(kO), y(kO), 0, degrees * kPi / 180, 12);
     placed.Reserve(ax, ay, figures::LabelWidth("$" + std::to_string(degrees) + "^\\circ$", 8), 7);
   }
   figures::SetLineWidth(s, 2);
@@ -229,7 +230,9 @@ FittedLinkage FitLinkLengthsToAngularVelocities(SharedState& s, int rounded_ab) 
 }  // namespace
 
 // Short values a student can work with: whole numbers above 2, one decimal below.
-double RoundAngularVelocity(double w) { return std::fabs(w) > 2 ? Round(w) : Round(10 * w) * 0.1; }
+double RoundAngularVelocity(double w) {
+  return std::fabs(w) > 2 ? Round(w) : Round(10 * w) * 0.1;
+}
 
 void BeginThreeAngularVelocitiesProblem(SharedState& s) {
   s.ParboxWidth = 180;
@@ -245,8 +248,10 @@ void BeginThreeAngularVelocitiesProblem(SharedState& s) {
   toolkit::AnsBeginTable(s, 4);
   toolkit::AnsWriteLine(s, "\\ru & {$ OA $ }&\\mc{ $ AB $}&\\mc{$BC$}\\\\\\hline");
   toolkit::WriteLine(s, "Подобрать   длины   звеньев (в см)  шарнирного");
-  toolkit::WriteLine(s, "четырехзвенника  так,  чтобы  в  некоторый  момент  движения  угловые  ");
-  toolkit::WriteLine(s, "скорости его звеньев были бы равны заданным. Положение опорных  шарниров");
+  toolkit::WriteLine(s,
+                     "четырехзвенника  так,  чтобы  в  некоторый  момент  движения  угловые  ");
+  toolkit::WriteLine(s,
+                     "скорости его звеньев были бы равны заданным. Положение опорных  шарниров");
   toolkit::WriteLine(
       s, "четырехзвенника известно. Расстояния даны в см, угловые скорости --- в рад/c.");
   toolkit::WriteBookReference(s, 179);
