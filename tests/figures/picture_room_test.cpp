@@ -53,7 +53,7 @@ const std::set<std::string> kLabelsOnHatching = {
 
 // Labels of answer diagrams standing on the diagram's lines.
 const std::set<std::string> kLabelsOnLines = {
-    "m4", "m9", "m10", "m13", "m15", "m20", "m21", "m25", "m26",
+    "m4", "m9", "m10", "m13", "m15", "m20", "m21", "m26",
 };
 
 // Force labels nearer another arrow than their own.
