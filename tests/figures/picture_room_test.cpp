@@ -58,7 +58,7 @@ const std::set<std::string> kLabelsOnLines = {
 
 // Force labels nearer another arrow than their own.
 const std::set<std::string> kLabelsNearOtherArrow = {
-    "m1", "m5", "m9", "m10", "m12", "m21", "m22", "m26", "s12", "s19", "s22", "d1", "d9",
+    "m1", "m9", "m10", "m12", "m21", "m22", "m26", "s12", "s19", "s22", "d1", "d9",
 };
 
 // Joints named by two letters.
