@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/dispatch.h"
@@ -63,7 +64,7 @@ const std::set<std::string> kLabelsNearOtherArrow = {
 
 // Joints named by two letters.
 const std::set<std::string> kJointsNamedTwice = {
-    "s7", "s9", "s16", "k8", "k11", "k13", "k14", "k15", "k20", "d9", "d12", "d30", "d34",
+    "s7", "s9", "k8", "k11", "k13", "k14", "k15", "d9", "d12", "d34",
 };
 
 constexpr int kFullSweep = 4000;      // points of a row under TARBEL_FULL at most
@@ -156,9 +157,11 @@ bool IsForceLabel(const testing_support::PictureLabel& l) {
 }
 
 // A point's letter: one capital Latin letter with digits or primes after it ("A", "O1"), not
-// written as a force's.
+// written as a force's, and none of the letters the figures give loads and couples (F, M, P,
+// Q), whose arcs and arrows are no joints.
 bool IsPointLabel(const testing_support::PictureLabel& l) {
   if (l.last_arrow >= 0 || l.text.empty() || l.text[0] < 'A' || l.text[0] > 'Z') return false;
+  if (std::string_view("FMPQ").find(l.text[0]) != std::string_view::npos) return false;
   for (std::size_t k = 1; k < l.text.size(); ++k) {
     const char c = l.text[k];
     if (!std::isdigit(static_cast<unsigned char>(c)) && c != '\'') return false;
