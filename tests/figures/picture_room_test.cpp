@@ -47,9 +47,9 @@ const std::set<std::string> kLabelsOverlap = {};
 
 // Labels standing on hatching (rows: subject letter and row).
 const std::set<std::string> kLabelsOnHatching = {
-    "m1",  "m4",  "m9",  "m10", "m12", "m13", "m15", "m20", "m21", "m26", "s2",
-    "s3",  "s4",  "s9",  "s16", "k8",  "k9",  "k10", "k11", "k13", "k14", "k15",
-    "k17", "k20", "k21", "d1",  "d9",  "d12", "d21", "d30", "d34",
+    "m4",  "m9",  "m10", "m12", "m13", "m15", "m20", "m21", "m26", "s2",
+    "s3",  "s4",  "s9",  "s16", "k8",  "k9",  "k10", "k11", "k13", "k14",
+    "k15", "k17", "k20", "k21", "d1",  "d9",  "d12", "d21", "d30", "d34",
 };
 
 // Labels of answer diagrams standing on the diagram's lines.
@@ -59,7 +59,7 @@ const std::set<std::string> kLabelsOnLines = {
 
 // Force labels nearer another arrow than their own.
 const std::set<std::string> kLabelsNearOtherArrow = {
-    "m1", "m9", "m10", "m12", "m21", "m22", "m26", "s12", "s19", "s22", "d1", "d9",
+    "m10", "m12", "m21", "m22", "m26", "s12", "s19", "s22", "d1", "d9",
 };
 
 // Joints named by two letters.
@@ -150,10 +150,10 @@ std::string Quoted(const testing_support::PictureLabel& l) {
 
 // A force's letter: the label written right after an arrow, starting with a letter (a value
 // written after an arrow is a dimension's or a diagram's); a letter written right before a row
-// of arrows is that load's.
+// of arrows is that load's, and "m" names a couple, whose arrow is the tip of its arc.
 bool IsForceLabel(const testing_support::PictureLabel& l) {
   return l.last_arrow >= 0 && l.arrows_after < 2 && !l.text.empty() &&
-         std::isalpha(static_cast<unsigned char>(l.text[0]));
+         std::isalpha(static_cast<unsigned char>(l.text[0])) && l.text[0] != 'm';
 }
 
 // A point's letter: one capital Latin letter with digits or primes after it ("A", "O1"), not
