@@ -64,7 +64,7 @@ const std::set<std::string> kLabelsNearOtherArrow = {
 
 // Joints named by two letters.
 const std::set<std::string> kJointsNamedTwice = {
-    "s7", "s9", "k8", "k11", "k13", "k14", "k15", "d9", "d12", "d34",
+    "s7", "s9", "k8", "k11", "k13", "k14", "k15", "d9", "d34",
 };
 
 constexpr int kFullSweep = 4000;      // points of a row under TARBEL_FULL at most
