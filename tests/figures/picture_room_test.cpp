@@ -430,19 +430,14 @@ TEST_P(EveryRowPicture, LabelsDoNotOverlap) {
   ExpectTab(GetParam(), Check::kLabels, kLabelsOverlap);
 }
 
-TEST_P(EveryRowPicture, LabelsStandOffHatching) {
+// The label checks against the drawing run in one test case: the suite runs each case in a
+// process of its own, and one writing of the tab serves them all.
+TEST_P(EveryRowPicture, LabelsStandClearOfTheDrawing) {
+  // On hatching; on an answer diagram's lines.
   ExpectTab(GetParam(), Check::kOnHatching, kLabelsOnHatching);
-}
-
-TEST_P(EveryRowPicture, AnswerLabelsStandOffTheirLines) {
   ExpectTab(GetParam(), Check::kOnLines, kLabelsOnLines);
-}
-
-TEST_P(EveryRowPicture, ForceLabelsStandNearestTheirArrows) {
+  // A force's letter nearest its own arrow; one letter to a joint.
   ExpectTab(GetParam(), Check::kOwnArrow, kLabelsNearOtherArrow);
-}
-
-TEST_P(EveryRowPicture, EachJointHasOneLetter) {
   ExpectTab(GetParam(), Check::kOwnJoint, kJointsNamedTwice);
 }
 
