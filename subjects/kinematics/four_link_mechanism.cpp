@@ -471,6 +471,11 @@ void DrawFourLinkFigure(SharedState& s, const FourLinkData& d, int mode, DrawnFo
   } else {
     figures::PutHingeBoxAtPoint(s, kD);
   }
+  // The supports' triangles take no letter.
+  for (const auto& [point, up] : {std::pair{kO, s.P1 == 2}, std::pair{kD, s.P2 == 2}}) {
+    const double px = s.PointX[point], py = s.PointY[point];
+    placed.Reserve(px - 4.5, up ? py : py - 7, 9, 7);
+  }
   const Direction o = DirectionOf(s.P1), r = DirectionOf(s.P2);
   figures::PutLabelClear(s, placed, "$O$", s.PointX[kO] + o.ox, s.PointY[kO] + o.oy);
   figures::PutLabelClear(s, placed, "$A$", s.PointX[kA] - 8, s.PointY[kA] - 8);

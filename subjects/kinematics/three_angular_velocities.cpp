@@ -133,6 +133,9 @@ void DrawLinkage(SharedState& s) {
     figures::PutBlueLabelClear(s, placed, "$B$", x(kB) + 3, y(kB));
   } else if (scheme == 4 || scheme == 8) {
     figures::PutBlueLabelClear(s, placed, "$B$", x(kB) - 10, y(kB) + 2);
+  } else if (std::abs(x(kB) - x(kO)) < 20 && std::abs(y(kB) - y(kO)) < 8) {
+    // Left of B would stand at O's hinge: below and right of B instead.
+    figures::PutBlueLabelClear(s, placed, "$B$", x(kB) + 2, y(kB) - 9);
   } else {
     figures::PutBlueLabelClear(s, placed, "$B$", x(kB) - 11, y(kB) - 2);
   }

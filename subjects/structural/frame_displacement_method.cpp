@@ -438,6 +438,9 @@ void WriteFrameDisplacementMethodVariant(SharedState& s) {
     } else {
       PutHingeBoxAtPoint(s, k);
     }
+    // The support's hatching (and its pin's triangle) takes no letter.
+    const double depth = v.Kind[k] == 1 ? 2 : 9;
+    placed.Reserve(x[k] - 7, rises ? y[k] : y[k] - depth, 14, depth);
   }
   DrawDimensionChains(s, 11, s.RangeX * s.Scale + 22, -20, 1, s.Scale, s.Scale, 0);
   const char* names[3] = {"$A$", "$B$", "$C$"};

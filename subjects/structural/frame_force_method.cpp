@@ -284,7 +284,14 @@ void WriteIndeterminateFrameForceMethodVariant(SharedState& s) {
       if (v.ForceHorizontal[k]) {
         const double x0 = x[j] + 20 * (c - 2);
         DrawThickRedVector(s, sign, 0, x0 - 10 * (sign - 1), y[j], 20);
-        PutLabel(s, label, x0 + 8, y[j] + 2);
+        // The letter stands over its arrow (spanning x0 .. x0 + 20), or under it when the
+        // other force's arrow runs just above, where the letter would touch it.
+        const int m = 3 - k;
+        const int jm = v.ForcePoint[m];
+        const double rise = y[jm] - y[j];
+        const bool crowded = v.ForceHorizontal[m] && rise > 0 && rise < 12 &&
+                             std::fabs(x[jm] + 20 * (v.ForceSide[m] - 2) - x0) < 20;
+        PutLabel(s, label, x0 + 8, crowded ? y[j] - 8 : y[j] + 2);
       } else {
         const double y0 = y[j] + 17 * (c - 2);
         DrawThickRedVector(s, 0, sign, x[j], y0 - 8.5 * (sign - 1), 17);

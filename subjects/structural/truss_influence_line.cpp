@@ -93,12 +93,19 @@ void WriteBarInfluenceLine(SharedState& s, const TrussInfluenceLineVariant& v, i
   const double k = 30 / span;
   for (int c = 1; c <= 5; ++c) y[c] *= k;
   const double b = k * vmin;
-  // From the lowest value's label (7 under its ordinate) to the highest one's top (its
-  // ordinate, 2 of air and the digits' height).
+  // A value stands right of its ordinate, 2 above its end (7 below for a negative one), and
+  // further out by what the line to the next ordinate climbs (drops) under its digits.
+  const auto label_y = [&](int c) {
+    const double width =
+        figures::LabelWidth(toolkit::FormatNumberOneDecimal(v.Ordinate[j][c]), 8);
+    const double climb = c < 5 ? (y[c + 1] - y[c]) * width / 50 : 0;
+    return b + y[c] + (y[c] > 0 ? 2 + std::max(0.0, climb) : -7 + std::min(0.0, climb));
+  };
+  // From the lowest value's label to the highest one's top (the digits' height above it).
   double lo = b, hi = b;
   for (int c = 1; c <= 5; ++c) {
-    lo = std::min(lo, b + y[c] - 7);
-    hi = std::max(hi, b + y[c] + 8);
+    lo = std::min(lo, label_y(c));
+    hi = std::max(hi, label_y(c) + 6);
   }
   lo = std::floor(lo);
   AnsBeginPicture(s, 230, std::ceil(hi - lo), -20, lo);
@@ -111,7 +118,7 @@ void WriteBarInfluenceLine(SharedState& s, const TrussInfluenceLineVariant& v, i
   AnsMoveTo(s, 0, b + y[1]);
   for (int c = 1; c <= 5; ++c) {
     AnsLineTo(s, 50 * (c - 1), b + y[c]);
-    AnsPutValueLabelOneDecimal(s, 50 * (c - 1), b + y[c] + (y[c] > 0 ? 2 : -7), v.Ordinate[j][c]);
+    AnsPutValueLabelOneDecimal(s, 50 * (c - 1), label_y(c), v.Ordinate[j][c]);
   }
   AnsEndPicture(s);
   AnsWriteText2Numbers(s, "\\parbox[b]{50pt}{$S_{", v.Start[j], "-", v.End[j],

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,7 @@ TEST(PictureReader, ReadsNoBlankForTheLineEndAfterAComment) {
       const std::vector<ReadPicture> pictures =
           reader.Read("\\begin{picture}(60,20)" + label + "\\end{picture}");
       return pictures.size() == 1 && pictures[0].labels.size() == 1 ? pictures[0].labels[0].box
-                                                                      : PictureBox{};
+                                                                    : PictureBox{};
     };
     const PictureBox want = read(c.on_one_line);
     ASSERT_FALSE(want.Empty()) << c.name;
@@ -195,6 +196,76 @@ TEST(PictureReader, KnowsTheBoxesOfTheDocumentAnAnswersFileGoesWith) {
   const std::vector<ReadPicture> pictures = reader.Read(answers, document);
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_NEAR(pictures[0].drawn.Outside(pictures[0].declared), 10, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::PictureSegment;
+
+// The lines, hatching and arrows a label is read against: em-lines from the pen, picture
+// lines, the strokes of a hatching row and of a hand-drawn hatching, and the arrows written
+// right before a label.
+TEST(PictureReader, ReadsLinesHatchingAndTheArrowsBeforeALabel) {
+  const std::vector<ReadPicture> pictures = testing_support::RepositoryPictureReader().Read(
+      R"(\begin{picture}(200,100)(0,0)%
+\mt{0}{0}\pp{50}{0}\pp{50}{20}%
+\put(100,0){\strichd{3}}%
+\multiput(0,50)(3,0){4}{\line(0,1){6}}%
+\multiput(150,50)(0,4){3}{\line(1,0){6}}%
+\put(20,80){\vector(1,0){20}}\put(42,78){\scriptsize $F$}%
+\put(60,80){\vector(0,1){10}}\put(62,82){\line(1,0){5}}\put(70,80){\scriptsize $P$}%
+\put(150,80){\scriptsize $q$}\multiput(140,70)(5,0){3}{\vector(0,-1){8}}%
+\end{picture})");
+  ASSERT_EQ(pictures.size(), 1u);
+  const ReadPicture& pic = pictures[0];
+  const auto count = [&](PictureSegment::Kind kind) {
+    int n = 0;
+    for (const PictureSegment& g : pic.segments) n += g.kind == kind ? 1 : 0;
+    return n;
+  };
+  // The hatching row's 3 strokes are marked as read; the 4 upright lines side by side and the
+  // 3 horizontal ones stacked 4 pt apart are hatching by their look. The lines: two em-line
+  // pieces, the row's base line and the short line after P's arrow.
+  EXPECT_EQ(count(PictureSegment::kHatching), 3 + 4 + 3);
+  EXPECT_EQ(count(PictureSegment::kLine), 2 + 1 + 1);
+  EXPECT_EQ(count(PictureSegment::kArrow), 1 + 3 + 1);
+  ASSERT_EQ(pic.labels.size(), 3u);
+  // F follows its arrow; P follows an arrow, but a line is drawn in between; q comes before
+  // its load's three arrows.
+  EXPECT_EQ(pic.labels[0].text, "F");
+  ASSERT_GE(pic.labels[0].last_arrow, 0);
+  EXPECT_EQ(pic.labels[0].first_arrow, pic.labels[0].last_arrow);
+  EXPECT_NEAR(pic.segments[static_cast<std::size_t>(pic.labels[0].last_arrow)].x1, 40, 0.01);
+  EXPECT_EQ(pic.labels[0].arrows_after, 1);
+  EXPECT_EQ(pic.labels[1].text, "P");
+  EXPECT_EQ(pic.labels[1].last_arrow, -1);
+  EXPECT_EQ(pic.labels[2].text, "q");
+  EXPECT_EQ(pic.labels[2].last_arrow, -1);
+  EXPECT_EQ(pic.labels[2].arrows_after, 3);
+}
+
+TEST(PictureSegment, CrossesAndDistanceToABox) {
+  const PictureBox box{10, 10, 20, 15};
+  struct Case {
+    const char* name;
+    PictureSegment segment;
+    bool crosses;  // with a margin of 1
+    double distance;
+  };
+  const Case cases[] = {
+      {"through the middle", {0, 12, 30, 12}, true, 0},
+      {"along the rim inside the margin", {0, 10.5, 30, 10.5}, false, 0},
+      {"a diagonal cutting a corner off", {8, 13, 13, 8}, false, 0},
+      {"below, apart", {10, 5, 20, 5}, false, 5},
+      {"from a corner's diagonal", {0, 0, 7, 7}, false, std::hypot(3, 3)},
+      {"a point inside", {15, 12, 15, 12}, true, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.segment.Crosses(box, 1), c.crosses) << c.name;
+    EXPECT_NEAR(c.segment.Distance(box), c.distance, 1e-9) << c.name;
+  }
 }
 
 }  // namespace

@@ -49,18 +49,121 @@ std::string PictureBox::Describe() const {
   return out.str();
 }
 
+double PictureSegment::Length() const { return std::hypot(x1 - x0, y1 - y0); }
+
+bool PictureSegment::Crosses(const PictureBox& box, double margin) const {
+  if (box.Empty()) return false;
+  const double bx0 = box.x0 + margin, bx1 = box.x1 - margin;
+  const double by0 = box.y0 + margin, by1 = box.y1 - margin;
+  if (bx0 >= bx1 || by0 >= by1) return false;
+  // Clips the segment to the box (Liang-Barsky).
+  const double dx = x1 - x0, dy = y1 - y0;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - bx0, bx1 - x0, y0 - by0, by1 - y0};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0) {
+      t0 = std::max(t0, r);
+    } else {
+      t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+double PictureSegment::Distance(const PictureBox& box) const {
+  if (box.Empty()) return 1e300;
+  if (Crosses(box, 0)) return 0;
+  const auto to_box = [&](double x, double y) {
+    const double dx = std::max({box.x0 - x, 0.0, x - box.x1});
+    const double dy = std::max({box.y0 - y, 0.0, y - box.y1});
+    return std::hypot(dx, dy);
+  };
+  const auto to_segment = [&](double x, double y) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double l2 = dx * dx + dy * dy;
+    const double s = l2 == 0 ? 0 : std::clamp(((x - x0) * dx + (y - y0) * dy) / l2, 0.0, 1.0);
+    return std::hypot(x - (x0 + s * dx), y - (y0 + s * dy));
+  };
+  return std::min({to_box(x0, y0), to_box(x1, y1), to_segment(box.x0, box.y0),
+                   to_segment(box.x1, box.y0), to_segment(box.x0, box.y1),
+                   to_segment(box.x1, box.y1)});
+}
+
+std::string PictureSegment::Describe() const {
+  std::ostringstream out;
+  out.precision(4);
+  out << "(" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
+  return out.str();
+}
+
+void MarkHatching(std::vector<PictureSegment>& segments, double longest, double spacing) {
+  struct Stroke {
+    std::size_t index;
+    double ux, uy, length, mx, my;
+  };
+  std::vector<Stroke> strokes;
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const PictureSegment& g = segments[k];
+    const double length = g.Length();
+    if (g.kind != PictureSegment::kLine || length < 0.5 || length > longest) continue;
+    double ux = (g.x1 - g.x0) / length, uy = (g.y1 - g.y0) / length;
+    if (ux < 0 || (ux == 0 && uy < 0)) {
+      ux = -ux;
+      uy = -uy;
+    }
+    strokes.push_back({k, ux, uy, length, (g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2});
+  }
+  // Strokes side by side: the same direction (within about 2 degrees), lengths within a
+  // factor of 1.6, the midpoints offset mostly across the direction (a dashed line's dashes
+  // follow one another along it).
+  std::vector<int> neighbours(strokes.size(), 0);
+  for (std::size_t a = 0; a < strokes.size(); ++a) {
+    for (std::size_t b = a + 1; b < strokes.size(); ++b) {
+      const Stroke& p = strokes[a];
+      const Stroke& q = strokes[b];
+      if (std::abs(p.ux * q.uy - p.uy * q.ux) > 0.035) continue;
+      if (std::max(p.length, q.length) > 1.6 * std::min(p.length, q.length)) continue;
+      const double dx = q.mx - p.mx, dy = q.my - p.my;
+      const double along = std::abs(dx * p.ux + dy * p.uy);
+      const double across = std::abs(dx * p.uy - dy * p.ux);
+      if (across < 0.5 || across > spacing || along > 0.5 * std::min(p.length, q.length)) continue;
+      ++neighbours[a];
+      ++neighbours[b];
+    }
+  }
+  for (std::size_t a = 0; a < strokes.size(); ++a) {
+    if (neighbours[a] >= 2) segments[strokes[a].index].kind = PictureSegment::kHatching;
+  }
+}
+
 namespace {
 
 // What a list of material holds, in the coordinates of whatever it was drawn into.
 struct Drawing {
   PictureBox ink;
   std::vector<PictureLabel> labels;
+  std::vector<PictureSegment> segments;
+  std::vector<PictureCircle> circles;
   PictureBox room;  // the declared boxes of the pictures in it
   std::set<std::string> unknown;
 
   void Merge(const Drawing& d, double dx, double dy) {
     ink.Add(d.ink.Moved(dx, dy));
-    for (const PictureLabel& l : d.labels) labels.push_back({l.text, l.box.Moved(dx, dy)});
+    const int first = static_cast<int>(segments.size());
+    for (const PictureLabel& l : d.labels) {
+      labels.push_back({l.text, l.box.Moved(dx, dy), l.first_arrow < 0 ? -1 : l.first_arrow + first,
+                        l.last_arrow < 0 ? -1 : l.last_arrow + first, l.arrows_after});
+    }
+    for (const PictureSegment& g : d.segments)
+      segments.push_back({g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy, g.kind});
+    for (const PictureCircle& c : d.circles) circles.push_back({c.x + dx, c.y + dy, c.diameter});
     room.Add(d.room.Moved(dx, dy));
     unknown.insert(d.unknown.begin(), d.unknown.end());
   }
@@ -532,10 +635,29 @@ class Executor {
 
   void CloseLabel() { open_ = {}; }
 
-  void Ink(Ctx& ctx, double x, double y) {
+  void Ink(Ctx& ctx, double x, double y, bool arrow = false) {
     if (ctx.sink == nullptr) return;
     ctx.sink->ink.Add(x, y);
     CloseLabel();
+    if (!arrow) arrow_ = {};
+  }
+
+  // A straight piece of line from (x0, y0) to (x1, y1) in the sink's coordinates; an arrow is
+  // left open for the label written next.
+  void Segment(Ctx& ctx, double x0, double y0, double x1, double y1,
+               PictureSegment::Kind kind = PictureSegment::kLine) {
+    if (ctx.sink == nullptr) return;
+    const bool arrow = kind == PictureSegment::kArrow;
+    Ink(ctx, x0, y0, arrow);
+    Ink(ctx, x1, y1, arrow);
+    if (x0 == x1 && y0 == y1) return;
+    ctx.sink->segments.push_back({x0, y0, x1, y1, kind});
+    if (arrow) {
+      const int index = static_cast<int>(ctx.sink->segments.size()) - 1;
+      arrow_ = {ctx.sink, arrow_.sink == ctx.sink ? arrow_.first : index, index};
+      if (before_.sink == ctx.sink && before_.index < ctx.sink->labels.size())
+        ++ctx.sink->labels[before_.index].arrows_after;
+    }
   }
 
   // One character or symbol of a label at the cursor.
@@ -555,7 +677,11 @@ class Executor {
         l.text += shown;
         l.box.Add(box);
       } else {
-        ctx.sink->labels.push_back({shown, box});
+        const bool after_arrow = arrow_.sink == ctx.sink;
+        ctx.sink->labels.push_back(
+            {shown, box, after_arrow ? arrow_.first : -1, after_arrow ? arrow_.last : -1});
+        arrow_ = {};
+        before_ = {ctx.sink, ctx.sink->labels.size() - 1};
         open_ = {ctx.sink, ctx.sink->labels.size() - 1, 0, ctx.oy};
       }
       open_.x = x + w;
@@ -588,8 +714,11 @@ class Executor {
     inner.oy = 0;
     double cursor = 0;
     CloseLabel();
+    const LabelBefore outer = before_;
     List(t, b, e, inner, cursor);
     CloseLabel();
+    before_ = outer;
+    arrow_ = {};
     *width = cursor;
     return d;
   }
@@ -609,6 +738,7 @@ class Executor {
 
   void Curve(Ctx& ctx, double cursor, const std::vector<std::pair<double, double>>& p) {
     // Bezier curve of degree p.size() - 1, sampled.
+    double px = 0, py = 0;
     for (int k = 0; k <= 32; ++k) {
       const double s = k / 32.0;
       std::vector<std::pair<double, double>> q = p;
@@ -618,39 +748,49 @@ class Executor {
                   q[j].second * (1 - s) + q[j + 1].second * s};
         }
       }
-      Ink(ctx, ctx.ox + cursor + q[0].first * ctx.unit, ctx.oy + q[0].second * ctx.unit);
+      const double x = ctx.ox + cursor + q[0].first * ctx.unit;
+      const double y = ctx.oy + q[0].second * ctx.unit;
+      if (k == 0) {
+        Ink(ctx, x, y);
+      } else {
+        Segment(ctx, px, py, x, y);
+      }
+      px = x;
+      py = y;
     }
   }
 
-  void Points(const std::string& t, std::size_t& i, std::size_t e, Ctx& ctx, double cursor) {
+  // The points of \Line, \polyline, \polygon (closed) and \Vector (an arrow).
+  void Points(const std::string& t, std::size_t& i, std::size_t e, Ctx& ctx, double cursor,
+              bool closed, bool arrow) {
     std::vector<double> v;
+    std::vector<std::pair<double, double>> p;
     while (Tuple(t, i, e, &v)) {
-      if (v.size() >= 2) Ink(ctx, ctx.ox + cursor + v[0] * ctx.unit, ctx.oy + v[1] * ctx.unit);
+      if (v.size() >= 2)
+        p.emplace_back(ctx.ox + cursor + v[0] * ctx.unit, ctx.oy + v[1] * ctx.unit);
     }
+    if (p.size() == 1) Ink(ctx, p[0].first, p[0].second);
+    for (std::size_t k = 1; k < p.size(); ++k) {
+      Segment(ctx, p[k - 1].first, p[k - 1].second, p[k].first, p[k].second,
+              arrow && k + 1 == p.size() ? PictureSegment::kArrow : PictureSegment::kLine);
+    }
+    if (closed && p.size() > 2)
+      Segment(ctx, p.back().first, p.back().second, p[0].first, p[0].second);
   }
 
+  // The hatching rows of sav.txt: a base line and n strokes 2 units apart at 45 degrees.
   void Hatching(Ctx& ctx, double cursor, char side, int n) {
     const double u = ctx.unit;
     const double x = ctx.ox + cursor, y = ctx.oy;
     const double len = 2.0 * n * u, step = 2.0 * u;
     if (n <= 0) return;
-    switch (side) {
-      case 'l':
-        Ink(ctx, x - step, y);
-        Ink(ctx, x, y + len);
-        break;
-      case 'r':
-        Ink(ctx, x, y);
-        Ink(ctx, x + step, y + len);
-        break;
-      case 'u':
-        Ink(ctx, x, y);
-        Ink(ctx, x + len, y + step);
-        break;
-      default:
-        Ink(ctx, x, y - step);
-        Ink(ctx, x + len, y);
-        break;
+    const bool upright = side == 'l' || side == 'r';
+    Segment(ctx, x, y, upright ? x : x + len, upright ? y + len : y);
+    // The first stroke's lower left corner, and the step to the next stroke.
+    const double sx = side == 'l' ? x - step : x, sy = side == 'd' ? y - step : y;
+    for (int k = 0; k < n; ++k) {
+      const double ax = sx + (upright ? 0 : k * step), ay = sy + (upright ? k * step : 0);
+      Segment(ctx, ax, ay, ax + step, ay + step, PictureSegment::kHatching);
     }
   }
 
@@ -691,13 +831,21 @@ class Executor {
       inner.shift = 0;
       inner.picture_mode = true;
       double local = 0;
+      pen_ = {};
+      arrow_ = {};
+      before_ = {};
       List(t, i, body_end, inner, local);
+      pen_ = {};
+      arrow_ = {};
+      before_ = {};
       ReadPicture rec;
       rec.offset = &t == &doc_ ? at : ctx.anchor;
       rec.declared.Add(offset[0] * u, offset[1] * u);
       rec.declared.Add((offset[0] + size[0]) * u, (offset[1] + size[1]) * u);
       rec.drawn = d.Everything();
       rec.labels = std::move(d.labels);
+      rec.segments = std::move(d.segments);
+      rec.circles = std::move(d.circles);
       rec.unknown = std::move(d.unknown);
       if (out_ != nullptr) out_->push_back(std::move(rec));
     } else {
@@ -817,6 +965,8 @@ class Executor {
       rec.declared = box.drawing.room;
       rec.drawn = box.drawing.Everything();
       rec.labels = box.drawing.labels;
+      rec.segments = box.drawing.segments;
+      rec.circles = box.drawing.circles;
       rec.unknown = box.drawing.unknown;
       out_->push_back(std::move(rec));
     }
@@ -919,9 +1069,15 @@ class Executor {
       return;
     }
     if (name == "mt" || name == "pp") {
-      const double x = Number(ArgumentText(t, i, e));
-      const double y = Number(ArgumentText(t, i, e));
-      Ink(ctx, ctx.ox + cursor + x * u, ctx.oy + y * u);
+      const double x = ctx.ox + cursor + Number(ArgumentText(t, i, e)) * u;
+      const double y = ctx.oy + Number(ArgumentText(t, i, e)) * u;
+      // The em-line pen draws from where it stands, in the same drawing.
+      if (name == "pp" && pen_.sink == ctx.sink) {
+        Segment(ctx, pen_.x, pen_.y, x, y);
+      } else {
+        Ink(ctx, x, y);
+      }
+      pen_ = {ctx.sink, x, y};
       i = SkipSpaces(t, i, e);
       return;
     }
@@ -935,8 +1091,8 @@ class Executor {
         dx = a < 0 ? -len : len;
         dy = dx * b / a;
       }
-      Ink(ctx, ctx.ox + cursor, ctx.oy);
-      Ink(ctx, ctx.ox + cursor + dx * u, ctx.oy + dy * u);
+      Segment(ctx, ctx.ox + cursor, ctx.oy, ctx.ox + cursor + dx * u, ctx.oy + dy * u,
+              name == "vector" ? PictureSegment::kArrow : PictureSegment::kLine);
       return;
     }
     if (name == "circle" || name == "arc" || name == "oval") {
@@ -946,6 +1102,7 @@ class Executor {
         const double r = Number(ArgumentText(t, i, e)) * u / 2;
         Ink(ctx, cx - r, cy - r);
         Ink(ctx, cx + r, cy + r);
+        if (ctx.sink != nullptr) ctx.sink->circles.push_back({cx, cy, 2 * r});
       } else if (name == "arc") {
         std::string range;
         double a0 = 0, a1 = 360;
@@ -956,9 +1113,17 @@ class Executor {
         }
         const double r = Number(ArgumentText(t, i, e)) * u;
         if (a1 < a0) std::swap(a0, a1);
+        double px = 0, py = 0;
         for (double a = a0;; a += 2) {
           const double rad = std::min(a, a1) * std::numbers::pi / 180;
-          Ink(ctx, cx + r * std::cos(rad), cy + r * std::sin(rad));
+          const double x = cx + r * std::cos(rad), y = cy + r * std::sin(rad);
+          if (a == a0) {
+            Ink(ctx, x, y);
+          } else {
+            Segment(ctx, px, py, x, y);
+          }
+          px = x;
+          py = y;
           if (a >= a1) break;
         }
       } else {
@@ -978,7 +1143,7 @@ class Executor {
     }
     if (name == "Line" || name == "polyline" || name == "polygon" || name == "Vector") {
       if (i < e && t[i] == '*') ++i;
-      Points(t, i, e, ctx, cursor);
+      Points(t, i, e, ctx, cursor, name == "polygon", name == "Vector");
       return;
     }
     if (name == "qbezier" || name == "cbezier" || name == "bezier") {
@@ -1339,6 +1504,22 @@ class Executor {
   const std::string& doc_;
   std::vector<ReadPicture>* out_;
   OpenLabel open_;
+  // The arrows drawn last, one after another, while nothing else has been drawn or written
+  // after them.
+  struct OpenArrow {
+    Drawing* sink = nullptr;
+    int first = -1, last = -1;
+  } arrow_;
+  // The label written last in the picture (the arrows drawn after it are counted).
+  struct LabelBefore {
+    Drawing* sink = nullptr;
+    std::size_t index = 0;
+  } before_;
+  // Where the em-line pen stands.
+  struct Pen {
+    Drawing* sink = nullptr;
+    double x = 0, y = 0;
+  } pen_;
 };
 
 }  // namespace
@@ -1365,6 +1546,7 @@ std::vector<ReadPicture> PictureReader::Read(const std::string& text,
   if (!defined_before.empty()) Executor(defs, defined_before, nullptr).Run();
   std::vector<ReadPicture> pictures;
   Executor(defs, text, &pictures).Run();
+  for (ReadPicture& picture : pictures) MarkHatching(picture.segments);
   return pictures;
 }
 

@@ -37,10 +37,37 @@ struct PictureBox {
   std::string Describe() const;
 };
 
+/// A straight piece of a drawn line (curves and arcs come as chords), in points.
+struct PictureSegment {
+  enum Kind { kLine, kArrow, kHatching };
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  Kind kind = kLine;
+
+  double Length() const;
+  /// Whether the segment passes through `box` shrunk by `margin` on every side.
+  bool Crosses(const PictureBox& box, double margin) const;
+  /// The least distance between the segment and `box` (0 when they meet).
+  double Distance(const PictureBox& box) const;
+  /// "(x0, y0)-(x1, y1)" for messages.
+  std::string Describe() const;
+};
+
+/// A circle drawn in a picture: a joint, a hinge, a dot or a wheel.
+struct PictureCircle {
+  double x = 0, y = 0, diameter = 0;
+};
+
 /// A piece of text placed in a picture: the characters as written and their approximate box.
 struct PictureLabel {
   std::string text;
   PictureBox box;
+  /// The arrows drawn right before the label with nothing else drawn in between, the way a
+  /// force (or a distributed load's row of arrows) and its letter are written: indices
+  /// first_arrow..last_arrow into the picture's segments; -1 when none.
+  int first_arrow = -1, last_arrow = -1;
+  /// How many arrows are drawn after the label before the next label (a load whose letter is
+  /// written before its arrows has several).
+  int arrows_after = 0;
 };
 
 /// What one picture of a document holds.
@@ -49,6 +76,8 @@ struct ReadPicture {
   PictureBox declared;     ///< the room the page reserves
   PictureBox drawn;        ///< everything drawn, labels included
   std::vector<PictureLabel> labels;
+  std::vector<PictureSegment> segments;  ///< hatching strokes marked (MarkHatching)
+  std::vector<PictureCircle> circles;
   std::set<std::string> unknown;  ///< commands met inside the picture that the reader does not know
 };
 
@@ -75,6 +104,13 @@ class PictureReader {
  private:
   std::unique_ptr<Definitions> support_;
 };
+
+/// Marks as hatching the strokes that stand side by side with like strokes: short segments
+/// (at most `longest` points) with at least two neighbours of the same direction and about the
+/// same length, offset across their direction by at most `spacing` points (the rows of short
+/// parallel strokes that hatch a support or fill a diagram). The hatching macros' strokes are
+/// marked when read.
+void MarkHatching(std::vector<PictureSegment>& segments, double longest = 12, double spacing = 8);
 
 /// The reader over the repository's own tex/ folder (loaded once).
 const PictureReader& RepositoryPictureReader();
