@@ -140,25 +140,82 @@ class MainWindowTest : public QObject {
              mode != 1);
   }
 
-  void StudentsModeToggleAndColloquiumLeaveItOn() {
+  void StudentsModeToggleAndColloquiumGiveBackTheModeOfBefore() {
     WindowHarness h;
     h.WriteStartFiles();
     h.Open();
+    QCOMPARE(h.window->windowTitle(), QString());  // the window system adds the program's name
     h.s->StudentsFileName = "group.txt";
     h.Find<QSpinBox>("SpinNfirst")->setValue(5);
     h.Action("NameMenu")->trigger();
     QVERIFY(h.s->StudentsMode);
     QCOMPARE(h.s->FirstNumber, 5);  // kept for when the option is off again
-    QCOMPARE(h.window->windowTitle(), QString("group.txt"));
+    QCOMPARE(h.window->windowTitle(), QString("students group.txt"));
     QVERIFY(h.Shown("N9"));
     h.Action("NameMenu")->trigger();
     QVERIFY(!h.s->StudentsMode);
     QVERIFY(!h.Shown("N9"));
+    QCOMPARE(h.window->windowTitle(), QString());
 
+    // The colloquium turns students mode on for itself only: Problems is a set of the three
+    // number fields again, not a students set from the last list.
     ClickMode(h, 2);
-    ClickMode(h, 0);
     QVERIFY(h.s->StudentsMode);
     QVERIFY(h.Action("NameMenu")->isChecked());
+    ClickMode(h, 0);
+    QVERIFY(!h.s->StudentsMode);
+    QVERIFY(!h.Action("NameMenu")->isChecked());
+    for (const char* name : {"SpinNfirst", "SpinN_var", "SpinEdit3"}) {
+      QVERIFY2(h.Shown(name), name);
+    }
+
+    // Students mode that was on before the colloquium is on after it.
+    h.Action("NameMenu")->trigger();
+    ClickMode(h, 2);
+    ClickMode(h, 1);
+    QVERIFY(h.s->StudentsMode);
+    QVERIFY(h.Action("NameMenu")->isChecked());
+  }
+
+  void SettingsSavedInTheColloquiumKeepTheStudentsModeOfBefore() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.Open();
+    ClickMode(h, 2);
+    h.window->close();
+
+    WindowHarness again;
+    std::filesystem::copy(h.dir.path(), again.dir.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    again.Open();
+    QVERIFY(again.Find<QRadioButton>("RG1Item2")->isChecked());
+    QVERIFY(again.s->StudentsMode);
+    ClickMode(again, 0);
+    QVERIFY(!again.s->StudentsMode);
+  }
+
+  void ColloquiumNumberOfSetsIsAValueOfItsOwn() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.Open();
+    auto* field = h.Find<QSpinBox>("SpinEdit3");
+    field->setValue(6);
+    ClickMode(h, 2);
+    QCOMPARE(field->value(), 1);
+    field->setValue(4);
+    QCOMPARE(h.s->ColloquiumSetCount, 4);
+    ClickMode(h, 0);
+    QCOMPARE(field->value(), 6);
+    QCOMPARE(h.s->SetNumber, 6);
+    ClickMode(h, 2);
+    QCOMPARE(field->value(), 4);
+    h.window->close();
+
+    SharedState reread;
+    QVERIFY(shell::LoadSettings(reread, h.platform, h.dir.path()));
+    QCOMPARE(reread.SetNumber, 6);
+    QCOMPARE(reread.ColloquiumSetCount, 4);
   }
 
   void SettingsAreRestoredIntoTheControlsAndSavedBackOnClose() {
@@ -246,7 +303,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(latex.working_dir, h.dir.path());
     QVERIFY(h.Shown("Yap1"));
     QVERIFY(h.Shown("Ps1"));
-    QVERIFY(h.window->windowTitle().startsWith("   Data File  "));
+    // The caption names the document and its parameter file below the start directory.
+    QCOMPARE(h.window->windowTitle(),
+             QString::fromStdString(name + ".tex, data file dat5/1/1.txt"));
   }
 
   void TicketStartTakesTheSelectedProblemAndTheDateField() {
