@@ -2,6 +2,7 @@
 // key and the TeX menu, with the recording platform under the offscreen platform.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -175,6 +176,34 @@ class MainWindowTest : public QObject {
     ClickMode(h, 1);
     QVERIFY(h.s->StudentsMode);
     QVERIFY(h.Action("NameMenu")->isChecked());
+  }
+
+  // A list of names only gives its first name as the group: after Start the status line says
+  // which line that was and how many students follow, and keeps saying it while the TeX
+  // programs report.
+  void AStudentsStartShowsTheGroupLineTakenAndTheStudentsThatFollow() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.WriteFile("names.txt", {"Иванов Иван", "Петров Пётр", "Сидоров Сидор"});
+    SharedState saved;
+    saved.FirstNumber = saved.VariantCount = saved.SetNumber = saved.Level = 1;
+    saved.SavedProblems.Fill(1);
+    saved.SubjectIndex = 5;
+    saved.StudentsFileName = "names.txt";
+    saved.GsviewPath = "gv";
+    QVERIFY(shell::SaveSettings(saved, h.platform, h.dir.path(), 1, 0));
+    h.Open();
+    auto* summary = h.Find<QLabel>("StudentsSummary");
+    QCOMPARE(summary->text(), QString());
+    h.Find<QTabWidget>("PageControl1")->setCurrentIndex(4);
+    h.Action("N1")->trigger();
+    QVERIFY2(h.platform.messages.empty(), h.platform.messages.empty() ? "" : h.platform.messages[0].c_str());
+    QCOMPARE(summary->text(), QString("Group: Иванов Иван — 2 students"));
+    QVERIFY(!summary->isHidden());
+    h.Find<QStatusBar>("StatusLine")->showMessage("latex made something");
+    QCOMPARE(summary->text(), QString("Group: Иванов Иван — 2 students"));
+    h.Action("NameMenu")->trigger();  // not a students set any more
+    QCOMPARE(summary->text(), QString());
   }
 
   void SettingsSavedInTheColloquiumKeepTheStudentsModeOfBefore() {
