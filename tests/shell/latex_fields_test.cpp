@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,16 @@ class LatexFieldsTest : public ::testing::Test {
     s->FirstNumber = 1;
   }
 
+  // Students mode with the group line group and the students names.
+  void UseStudents(const std::string& group, const std::vector<std::string>& names) {
+    s->StudentsMode = true;
+    s->GroupName = group;
+    s->StudentNames[1] = group;
+    int line = 2;
+    for (const std::string& name : names) s->StudentNames[line++] = name;
+    s->StudentLineCount = line - 1;
+  }
+
   testing_support::TempDir dir;
   testing_support::FakePlatform platform;
   std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
@@ -71,12 +82,7 @@ TEST_F(LatexFieldsTest, NamesWithEveryLatexSpecialCharacterShowAsTyped) {
       "Sidorov {jr",   "Kim jr}",       "Lee $5 a~b c^d e\\f", "\\input{/etc/passwd}",
       "\\immediate\\openout1=Brevlin.txt",
   };
-  s->StudentsMode = true;
-  s->GroupName = "A&B_1%";
-  s->StudentNames[1] = s->GroupName;
-  int line = 2;
-  for (const std::string& name : names) s->StudentNames[line++] = name;
-  s->StudentLineCount = line - 1;
+  UseStudents("A&B_1%", std::vector<std::string>(std::begin(names), std::end(names)));
   ASSERT_TRUE(shell::Start(*s, session, platform, table)) << platform.messages.front();
   // The list itself stays as typed.
   EXPECT_EQ(s->StudentNames[2], "O'Neil & Sons");
@@ -137,13 +143,7 @@ std::vector<std::string> Chunks(const std::string& text, std::size_t chars) {
 }
 
 TEST_F(LatexFieldsTest, EveryCharacterAListAcceptsTypesetsInNamesAndTheTicketHeader) {
-  const std::vector<std::string> names = Chunks(EveryCharacter(), 40);
-  s->StudentsMode = true;
-  s->GroupName = "Группа ‹1›";
-  s->StudentNames[1] = s->GroupName;
-  int line = 2;
-  for (const std::string& name : names) s->StudentNames[line++] = name;
-  s->StudentLineCount = line - 1;
+  UseStudents("Группа ‹1›", Chunks(EveryCharacter(), 40));
   ASSERT_TRUE(shell::Start(*s, session, platform, table)) << platform.messages.front();
   EXPECT_FALSE(TypesetText(dir.path(), s->OutputName).empty()) << "latex refused the names";
   // The names printed otherwise than typed are told, as always.

@@ -224,9 +224,7 @@ class ListWindowsTest : public QObject {
     h.window->close();
 
     WindowHarness again;
-    std::filesystem::copy(h.dir.path(), again.dir.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    again.RestartFrom(h);
     again.Open();
     QVERIFY(again.platform.messages.empty());
     QVERIFY(again.s->StudentsMode);

@@ -214,9 +214,7 @@ class MainWindowTest : public QObject {
     h.window->close();
 
     WindowHarness again;
-    std::filesystem::copy(h.dir.path(), again.dir.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    again.RestartFrom(h);
     again.Open();
     QVERIFY(again.Find<QRadioButton>("RG1Item2")->isChecked());
     QVERIFY(again.s->StudentsMode);
