@@ -107,6 +107,7 @@ MainWindow::MainWindow(SharedState& s, ShellSession& session, Platform& platform
   setObjectName("Form1");
   CreateControls();
   CreateStatusLine();
+  CreateStudentsSummary();
   CreateMenus();
   StartUp();
   ConnectControls();
@@ -136,13 +137,16 @@ void MainWindow::CreateControls() {
   setCentralWidget(central);
 }
 
-void MainWindow::CreateStatusLine() {
-  statusBar()->setObjectName("StatusLine");
+void MainWindow::CreateStudentsSummary() {
   // What the last students-mode Start took from the list stays in sight while the TeX
   // programs' reports come and go.
   students_summary_ = new QLabel(statusBar());
   students_summary_->setObjectName("StudentsSummary");
   statusBar()->addPermanentWidget(students_summary_);
+}
+
+void MainWindow::CreateStatusLine() {
+  statusBar()->setObjectName("StatusLine");
   // What a Start or a TeX command made: the programs end after the window may have gone.
   QPointer<QStatusBar> line = statusBar();
   session_.Status = [line](const std::string& text) {

@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow {
   void CreateControls();
   /// The status line, and session.Status writing to it.
   void CreateStatusLine();
+  /// The status line's lasting part that names the group and students of a students set.
+  void CreateStudentsSummary();
   QWidget* CreateRunPanel();
   void CreateTabs();
   void CreateMenus();
