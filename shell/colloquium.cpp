@@ -101,14 +101,24 @@ void WriteColloquiumSets(SharedState& s, Platform& platform,
         "The colloquium list holds no questions: fill it in the window \"List\"");
   }
   s.TextHeight = 700;
-  OpenDocument(s, start_dir, "vpr", 500);
+  // Level is hidden in the colloquium and means nothing to it: the document is always vprA,
+  // whatever Level the problem sets were left at.
+  const int level = s.Level;
+  s.Level = 1;
+  try {
+    OpenDocument(s, start_dir, "vpr", 500);
+  } catch (...) {
+    s.Level = level;
+    throw;
+  }
+  s.Level = level;
   WriteText(s, "\\newcounter{vrnt}\\setcounter{vrnt}{2}");
   WriteText(s, "\\newcommand{\\vrn}{\\refstepcounter{vrnt}\\arabic{vrnt}}");
   WriteText(s, "\\newcounter{wrnt}\\setcounter{wrnt}{2}");
   WriteText(s, "\\newcommand{\\wrn}{\\refstepcounter{wrnt}\\arabic{wrnt}}");
   WriteText(s, "\\newcounter{urnt}\\setcounter{urnt}{2}");
   WriteText(s, "\\newcommand{\\urn}{\\refstepcounter{urnt}\\arabic{urnt}}");
-  for (int set = 1; set <= s.SetNumber; ++set) {
+  for (int set = 1; set <= s.ColloquiumSetCount; ++set) {
     // The framed set fills the text block exactly, which stands in the middle of the sheet.
     WriteLine(s, std::string(kSetOpening) + std::string(kFramedParboxWidth) +
                      "}{{\\bf Set " + toolkit::FormatNumber(set) +

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <system_error>
 
 #include "toolkit/atomic_file.h"
@@ -185,6 +187,56 @@ void LoadStartQuestionList(Platform& platform, const std::filesystem::path& star
   }
 }
 
+// Most cells of the table that matches the changed middle of an edited list against the old
+// one (a few megabytes); a larger middle is taken as all changed.
+constexpr std::size_t kMaxMatchCells = std::size_t{1} << 22;
+
+// The lines of `after` that are lines of `before` left as they were: pairs of their indices,
+// in order, as many as can be (a longest common subsequence of the part between the unchanged
+// first and last lines).
+std::vector<std::pair<std::size_t, std::size_t>> KeptLines(const std::vector<std::string>& before,
+                                                           const std::vector<std::string>& after) {
+  std::size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+    ++tail;
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> kept;
+  for (std::size_t k = 0; k < head; ++k) kept.emplace_back(k, k);
+  const std::size_t n = before.size() - head - tail;
+  const std::size_t m = after.size() - head - tail;
+  if (n > 0 && m > 0 && (n + 1) * (m + 1) <= kMaxMatchCells) {
+    // common[a][b]: the most lines kept of before[head+a..] and after[head+b..].
+    std::vector<std::uint32_t> common((n + 1) * (m + 1), 0);
+    const auto at = [&](std::size_t a, std::size_t b) -> std::uint32_t& {
+      return common[a * (m + 1) + b];
+    };
+    for (std::size_t a = n; a-- > 0;) {
+      for (std::size_t b = m; b-- > 0;) {
+        at(a, b) = before[head + a] == after[head + b] ? at(a + 1, b + 1) + 1
+                                                       : std::max(at(a + 1, b), at(a, b + 1));
+      }
+    }
+    for (std::size_t a = 0, b = 0; a < n && b < m;) {
+      if (before[head + a] == after[head + b]) {
+        kept.emplace_back(head + a, head + b);
+        ++a;
+        ++b;
+      } else if (at(a + 1, b) >= at(a, b + 1)) {
+        ++a;
+      } else {
+        ++b;
+      }
+    }
+  }
+  for (std::size_t k = tail; k > 0; --k) {
+    kept.emplace_back(before.size() - k, after.size() - k);
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::string QuotedExcerpt(std::string_view text) {
@@ -193,26 +245,47 @@ std::string QuotedExcerpt(std::string_view text) {
   return cut.size() < text.size() ? cut + "..." : cut;
 }
 
-std::vector<std::string> SplitTextFileLines(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string text = toolkit::DecodeTextFileBytes(bytes);
-  std::vector<std::string> lines;
-  std::string line;
-  bool pending = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      pending = false;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-      pending = true;
-    }
+ListFile ParseListFile(std::string_view bytes) {
+  ListFile file;
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  file.format.ByteOrderMark = bytes.substr(0, 3) == kBom;
+  if (file.format.ByteOrderMark) {
+    file.prefix = kBom;
+    bytes.remove_prefix(3);
   }
-  if (pending) lines.push_back(line);
-  return lines;
+  // One choice for the whole file: a line of Windows-1251 letters that happens to be valid
+  // UTF-8 reads as the file around it does.
+  const bool utf8 = toolkit::IsUtf8Text(bytes);
+  // Plain ASCII is either; it stays in the program's own Windows-1251.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  file.format.Utf8 = utf8 && (file.format.ByteOrderMark || !ascii);
+  // CR and LF are single bytes in both encodings, never part of a character.
+  std::size_t start = 0;
+  bool first_end = true;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      file.line_bytes.emplace_back(bytes.substr(start));
+      file.line_ends.emplace_back();
+      break;
+    }
+    const std::size_t length = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+    file.line_bytes.emplace_back(bytes.substr(start, end - start));
+    file.line_ends.emplace_back(bytes.substr(end, length));
+    if (first_end) file.format.LineEnd = file.line_ends.back();
+    first_end = false;
+    start = end + length;
+  }
+  file.lines.reserve(file.line_bytes.size());
+  for (const std::string& line : file.line_bytes) {
+    file.lines.push_back(toolkit::DecodeTextBytes(line, utf8));
+  }
+  return file;
+}
+
+std::vector<std::string> SplitTextFileLines(std::string_view bytes) {
+  return ParseListFile(bytes).lines;
 }
 
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& path, int max_lines) {
@@ -221,22 +294,91 @@ std::vector<std::string> ReadTextFileLines(const std::filesystem::path& path, in
   return lines;
 }
 
-TextFileFormat DetectTextFileFormat(std::string_view bytes) {
-  TextFileFormat format;
-  format.ByteOrderMark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-  // Plain ASCII is either; it stays in the program's own Windows-1251.
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  format.Utf8 = !ascii && toolkit::IsValidUtf8(bytes);
-  const std::size_t end = bytes.find_first_of("\r\n");
-  if (end != std::string_view::npos) {
-    if (bytes[end] == '\n') {
-      format.LineEnd = "\n";
-    } else {
-      format.LineEnd = end + 1 < bytes.size() && bytes[end + 1] == '\n' ? "\r\n" : "\r";
+TextFileFormat DetectTextFileFormat(std::string_view bytes) { return ParseListFile(bytes).format; }
+
+std::vector<std::string> ShownLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> shown;
+  shown.reserve(lines.size());
+  for (std::string line : lines) {
+    for (const std::string_view separator : {"\u2028", "\u2029"}) {
+      for (std::size_t at = line.find(separator); at != std::string::npos;
+           at = line.find(separator, at + 1)) {
+        line.replace(at, separator.size(), " ");
+      }
     }
+    shown.push_back(std::move(line));
   }
-  return format;
+  return shown;
+}
+
+EditedListFile EditListFile(const ListFile& file, const std::vector<std::string>& shown,
+                            const std::vector<std::string>& edited) {
+  const std::vector<std::string>& before = shown.size() == file.lines.size() ? shown : file.lines;
+  const std::vector<std::pair<std::size_t, std::size_t>> kept = KeptLines(before, edited);
+  EditedListFile result;
+  std::vector<std::string> line_bytes;
+  std::vector<std::string> line_ends;
+  bool holds_edit = true;
+  const auto add_new = [&](std::size_t j, const std::string& end) {
+    std::string bytes = file.format.Utf8 ? edited[j] : toolkit::Utf8ToCp1251(edited[j]);
+    if (!file.format.Utf8 && toolkit::Cp1251ToUtf8(bytes) != edited[j]) holds_edit = false;
+    result.lines.push_back(edited[j]);
+    line_bytes.push_back(std::move(bytes));
+    line_ends.push_back(end);
+  };
+  // Between two kept lines (or the ends of the list) the edited lines take the place of the
+  // old lines there, one by one, and with them their line ends.
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (std::size_t k = 0; k <= kept.size(); ++k) {
+    const std::size_t next_i = k < kept.size() ? kept[k].first : file.lines.size();
+    const std::size_t next_j = k < kept.size() ? kept[k].second : edited.size();
+    for (std::size_t n = 0; j < next_j; ++j, ++n) {
+      std::string end = file.format.LineEnd;
+      if (i + n < next_i) {
+        end = file.line_ends[i + n];
+      } else if (next_i > i) {
+        end = file.line_ends[next_i - 1];
+      } else if (i > 0) {
+        end = file.line_ends[i - 1];
+      } else if (next_i < file.lines.size()) {
+        end = file.line_ends[next_i];
+      }
+      add_new(j, end);
+    }
+    if (k == kept.size()) break;
+    result.lines.push_back(file.lines[next_i]);
+    line_bytes.push_back(file.line_bytes[next_i]);
+    line_ends.push_back(file.line_ends[next_i]);
+    i = next_i + 1;
+    j = next_j + 1;
+  }
+  // A line end between every two lines; after the last exactly when the file had one.
+  const bool ends_with_line_end = file.line_ends.empty() || !file.line_ends.back().empty();
+  for (std::size_t n = 0; n < line_ends.size(); ++n) {
+    if (line_ends[n].empty()) line_ends[n] = file.format.LineEnd;
+  }
+  if (!ends_with_line_end && !line_ends.empty()) line_ends.back().clear();
+
+  result.bytes = file.prefix;
+  for (std::size_t n = 0; n < line_bytes.size(); ++n) result.bytes += line_bytes[n] + line_ends[n];
+  if (holds_edit && SplitTextFileLines(result.bytes) == result.lines) return result;
+  result.bytes = EncodeTextFileLines(result.lines, file.format);
+  return result;
+}
+
+std::optional<ListFile> SaveEditedListFile(Platform& platform, const std::filesystem::path& path,
+                                           const ListFile& file,
+                                           const std::vector<std::string>& shown,
+                                           const std::vector<std::string>& edited) {
+  const EditedListFile saved = EditListFile(file, shown, edited);
+  try {
+    WriteFileAtomically(path, saved.bytes);
+  } catch (const toolkit::IoError& e) {
+    platform.ShowMessage(e.what());
+    return std::nullopt;
+  }
+  return ParseListFile(saved.bytes);
 }
 
 std::string EncodeTextFileLines(const std::vector<std::string>& lines,
@@ -245,7 +387,11 @@ std::string EncodeTextFileLines(const std::vector<std::string>& lines,
   for (const auto& line : lines) text += line + format.LineEnd;
   const std::string bom = "\xEF\xBB\xBF";
   std::vector<std::string> candidates;
-  if (!format.Utf8) candidates.push_back(toolkit::Utf8ToCp1251(text));
+  if (!format.Utf8) {
+    // A byte-order mark in front of Windows-1251 text stays where the teacher's editor put it.
+    if (format.ByteOrderMark) candidates.push_back(bom + toolkit::Utf8ToCp1251(text));
+    candidates.push_back(toolkit::Utf8ToCp1251(text));
+  }
   candidates.push_back(format.ByteOrderMark ? bom + text : text);
   candidates.push_back(format.ByteOrderMark ? text : bom + text);
   for (const std::string& bytes : candidates) {
@@ -319,14 +465,13 @@ std::vector<std::string> KeepTypedComboRow(Platform& platform, const std::filesy
     return rows;
   }
   // The file, not the combo box, is what is saved: it may hold more rows than the box shows.
-  TextFileFormat format;
+  ListFile file;
   std::vector<std::string> kept = rows;
   try {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-      const std::string bytes = ReadFileBytes(path, kMaxListFileLines);
-      format = DetectTextFileFormat(bytes);
-      kept = SplitTextFileLines(bytes);
+      file = ParseListFile(ReadFileBytes(path, kMaxListFileLines));
+      kept = file.lines;
     }
   } catch (const toolkit::IoError&) {
     // An unreadable file is replaced by the rows the box shows, in the program's own form.
@@ -334,7 +479,8 @@ std::vector<std::string> KeepTypedComboRow(Platform& platform, const std::filesy
   // The placeholder line of a file created at start-up is no department.
   if (std::all_of(kept.begin(), kept.end(), blank)) kept.clear();
   kept.push_back(row);
-  if (!SaveListFile(platform, path, kept, format)) return rows;
+  // The rows already there keep their bytes.
+  if (!SaveEditedListFile(platform, path, file, file.lines, kept)) return rows;
   if (static_cast<int>(kept.size()) > kMaxComboRows) kept.resize(kMaxComboRows);
   if (kept.back() == row) index = static_cast<int>(kept.size()) - 1;
   return kept;
@@ -369,8 +515,7 @@ std::string GroupLineOf(const std::vector<std::string>& lines) {
 
 std::optional<ListFile> LoadListFile(Platform& platform, const std::filesystem::path& path) {
   try {
-    const std::string bytes = ReadFileBytes(path, kMaxListFileLines);
-    ListFile file{SplitTextFileLines(bytes), DetectTextFileFormat(bytes)};
+    ListFile file = ParseListFile(ReadFileBytes(path, kMaxListFileLines));
     if (static_cast<int>(file.lines.size()) > kMaxListFileLines) {
       // Loaded in part, the list would lose its other lines when the window saves it.
       ThrowReadError(path, "it holds more than " + std::to_string(kMaxListFileLines) +
@@ -402,10 +547,24 @@ std::filesystem::path QuestionList2Path(const std::filesystem::path& start_dir) 
   return start_dir / "ma2.txt";
 }
 
+std::string NewStudentsFileName(const std::filesystem::path& start_dir) {
+  std::string name = "students.txt";
+  std::error_code ec;
+  for (int n = 2; n <= 1000 && (std::filesystem::exists(start_dir / name, ec) || ec); ++n) {
+    name = "students" + std::to_string(n) + ".txt";
+  }
+  return name;
+}
+
 std::filesystem::path StudentsListPath(const toolkit::Run& s,
                                        const std::filesystem::path& start_dir) {
-  const std::filesystem::path name(s.StudentsFileName);
-  return name.is_absolute() ? name : start_dir / name;
+  return StudentsListPath(s.StudentsFileName, start_dir);
+}
+
+std::filesystem::path StudentsListPath(const std::string& name,
+                                       const std::filesystem::path& start_dir) {
+  const std::filesystem::path path(name);
+  return path.is_absolute() ? path : start_dir / path;
 }
 
 }  // namespace shell

@@ -105,11 +105,49 @@ bool CopyStudentList(toolkit::Run& s, const std::vector<std::string>& lines);
 /// characters (empty for an empty list).
 std::string GroupLineOf(const std::vector<std::string>& lines);
 
-/// A list file as a window holds it: its lines and the form its bytes had.
+/// A list file as a window holds it: its lines, the form its bytes had, and the bytes
+/// themselves, line by line, so that the lines a teacher did not edit are saved back byte for
+/// byte.
 struct ListFile {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines;  ///< as UTF-8 (SplitTextFileLines)
   TextFileFormat format;
+  std::string prefix;  ///< what stood before the first line: a byte-order mark, or nothing
+  std::vector<std::string> line_bytes;  ///< each line's bytes as stored, without its line end
+  std::vector<std::string> line_ends;   ///< the line end after each line; "" after a last
+                                        ///< line that has none
 };
+
+/// The list held in bytes: SplitTextFileLines, DetectTextFileFormat and the stored form of
+/// every line.
+ListFile ParseListFile(std::string_view bytes);
+
+/// The lines as a memo shows them: a line or paragraph separator inside a line (U+2028,
+/// U+2029), which a memo would take for the end of the line, shows as a blank.
+std::vector<std::string> ShownLines(const std::vector<std::string>& lines);
+
+/// A list file after an edit: the bytes to store and the lines they hold.
+struct EditedListFile {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+/// The list file `file` after a window that showed its lines as `shown` (one for each of
+/// file.lines, as ShownLines gives them; any other count is taken as file.lines) now shows
+/// `edited`. A line the teacher did not change keeps its bytes and its line end; a changed or
+/// added line is written in the file's encoding with the line end of the line it replaces (or
+/// of its neighbour), and the file ends with a line end exactly when it did. When that cannot
+/// hold the edit (a character the file's encoding lacks, bytes that would read back as other
+/// text) the whole list is written in the form EncodeTextFileLines chooses, which reads back
+/// as the same lines.
+EditedListFile EditListFile(const ListFile& file, const std::vector<std::string>& shown,
+                            const std::vector<std::string>& edited);
+
+/// Saves a window's edit of a list file to path atomically (EditListFile); returns the file
+/// as saved, or nothing after reporting a failure.
+std::optional<ListFile> SaveEditedListFile(Platform& platform, const std::filesystem::path& path,
+                                           const ListFile& file,
+                                           const std::vector<std::string>& shown,
+                                           const std::vector<std::string>& edited);
 
 /// Loads a list file for a window: its lines and format, or nothing after reporting the
 /// failure ("Cannot open file ..."). A list of more lines than the window keeps is loaded
@@ -124,8 +162,14 @@ bool SaveListFile(Platform& platform, const std::filesystem::path& path,
 std::filesystem::path QuestionList1Path(const std::filesystem::path& start_dir);
 /// Path of the second question list, ma2.txt in the start directory.
 std::filesystem::path QuestionList2Path(const std::filesystem::path& start_dir);
+/// The name a students list typed without a file of its own is saved under: "students.txt"
+/// in the start directory, or "students2.txt", "students3.txt", .. when that name is taken.
+std::string NewStudentsFileName(const std::filesystem::path& start_dir);
 /// Path of the students list StudentsFileName, taken from the start directory when relative.
 std::filesystem::path StudentsListPath(const toolkit::Run& s,
+                                       const std::filesystem::path& start_dir);
+/// Path of the students list file name, taken from the start directory when relative.
+std::filesystem::path StudentsListPath(const std::string& name,
                                        const std::filesystem::path& start_dir);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/main_window_layout.h"
 
+#include "toolkit/cp1251.h"
 #include "toolkit/number_format.h"
 
 namespace shell {
@@ -7,6 +8,8 @@ namespace shell {
 namespace {
 
 int Rounded(double x) { return static_cast<int>(toolkit::RoundHalfEven(x)); }
+
+constexpr std::size_t kCaptionChars = 79;
 
 }  // namespace
 
@@ -42,6 +45,23 @@ MainWindowLayout LayoutMainWindow(int screen_width, int screen_height) {
 
   l.TabControlLeft = l.WindowWidth - l.ListBoxWidth - 20;
   return l;
+}
+
+std::string WrittenDocumentCaption(const toolkit::Run& s, const std::filesystem::path& start_dir) {
+  std::string caption = s.OutputName + ".tex";
+  if (s.DocumentMode != 0 || s.ParameterFilePath.empty()) return caption;
+  const std::filesystem::path data_file(s.ParameterFilePath);
+  const std::filesystem::path relative = data_file.lexically_relative(start_dir);
+  const bool below = !relative.empty() && *relative.begin() != "..";
+  return caption + ", data file " + (below ? relative : data_file).string();
+}
+
+std::string MainWindowCaption(const toolkit::Run& s, const std::string& document) {
+  std::string caption = document;
+  if (s.StudentsMode && s.DocumentMode != 2 && !s.StudentsFileName.empty()) {
+    caption += (caption.empty() ? "" : "; ") + std::string("students ") + s.StudentsFileName;
+  }
+  return toolkit::CutToChars(caption, kCaptionChars);
 }
 
 }  // namespace shell

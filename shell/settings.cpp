@@ -48,6 +48,7 @@ void ApplyDefaults(toolkit::Run& s) {
   s.FirstNumber = 1;
   s.VariantCount = 1;
   s.SetNumber = 1;
+  s.ColloquiumSetCount = 1;
   s.QuestionSetNumber = 0;
   s.DocumentMode = 0;
   s.LatexPath.clear();
@@ -79,7 +80,7 @@ std::vector<std::string> SettingsLines(const toolkit::Run& s, int students_flag,
   return {std::to_string(s.FirstNumber),
           std::to_string(s.VariantCount),
           std::to_string(s.SetNumber),
-          "0",
+          std::to_string(s.ColloquiumSetCount),
           std::to_string(s.QuestionSetNumber),
           std::to_string(s.DocumentMode),
           s.LatexPath,
@@ -120,6 +121,13 @@ std::vector<int> ReadSettingsLines(toolkit::Run& s, const std::vector<std::strin
   number(1, s.FirstNumber, 1, 1000);
   number(2, s.VariantCount, 1, 40);
   number(3, s.SetNumber, 1, 10000);
+  // Line 4 keeps the colloquium's number of sets. Files written before hold 0 there (a value
+  // read and not used), and the colloquium drew as many sets as the set number: that count
+  // is kept.
+  const auto colloquium_sets = line(4) != nullptr ? ParseInteger(*line(4)) : std::nullopt;
+  s.ColloquiumSetCount = colloquium_sets && *colloquium_sets >= 1
+                             ? Clamp(*colloquium_sets, 1, 10000)
+                             : s.SetNumber;
   number(5, s.QuestionSetNumber, 0, 99);
   number(6, s.DocumentMode, 0, 2);
   text(7, s.LatexPath);

@@ -11,7 +11,8 @@ namespace shell {
 inline constexpr const char* kSettingsFileName = "Brevlin.txt";
 
 /// Reads the settings file of the start directory into the run: FirstNumber, VariantCount,
-/// SetNumber, QuestionSetNumber, DocumentMode, LatexPath, GsviewPath, DepartmentIndex,
+/// SetNumber, ColloquiumSetCount (line 4; a file that holds none there gives SetNumber),
+/// QuestionSetNumber, DocumentMode, LatexPath, GsviewPath, DepartmentIndex,
 /// UniversityIndex, StudentsFileName, GroupName, SavedProblems, SubjectIndex, StudentsMode,
 /// Level, AnswersOn, and from a 15th line TicketProblemOn (off when the line is missing).
 /// Every number is clamped into its range; a missing or non-numeric value takes its default

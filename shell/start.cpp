@@ -81,13 +81,8 @@ class LatexStudentNames {
  public:
   LatexStudentNames(SharedState& s, std::string& changed) : s_(s), saved_(s.StudentNames) {
     for (int i = 0; i <= 40; ++i) {
-      bool unprintable = false;
-      const std::string printable = PrintableName(saved_[i], unprintable);
-      if ((printable != saved_[i] || unprintable) && i >= 2 && i <= s.StudentLineCount) {
-        changed += "\n" + saved_[i] + (unprintable ? " (some letters print as \"?\")"
-                                                      : " \u2192 " + printable);
-      }
-      s.StudentNames[i] = toolkit::EscapeLatexText(printable);
+      if (i >= 2 && i <= s.StudentLineCount) NotePrintedOtherwise(saved_[i], changed);
+      s.StudentNames[i] = toolkit::EscapeLatexText(saved_[i]);
     }
   }
   ~LatexStudentNames() { s_.StudentNames = std::move(saved_); }
@@ -313,6 +308,12 @@ bool Start(SharedState& s, ShellSession& session, Platform& platform, const Subj
   try {
     if (session.CheckQuestions) CheckQuestionLists(s, s.DocumentMode, session.ColloquiumList);
     const LatexStudentNames names(s, renamed);
+    if (!(s.StudentsMode && s.DocumentMode != 2)) renamed.clear();
+    if (s.StudentsMode && s.DocumentMode == 0) NotePrintedOtherwise(s.GroupName, renamed);
+    if (s.DocumentMode == 1) {
+      NotePrintedOtherwise(s.UniversityName, renamed);
+      NotePrintedOtherwise(s.DepartmentName, renamed);
+    }
     const RandomNumbersHandOver random_numbers(s, platform);
     CreateAnswersFolder(session.StartDirectory);
     switch (s.DocumentMode) {
@@ -350,11 +351,11 @@ bool Start(SharedState& s, ShellSession& session, Platform& platform, const Subj
     return false;
   }
 
-  if (!renamed.empty() && s.StudentsMode && s.DocumentMode != 2) {
+  if (!renamed.empty()) {
     platform.ShowMessage("These names hold letters that Windows-1251 cannot print and were "
                          "written in their plain Latin form:" + renamed);
   }
-  const int count = s.DocumentMode == 2 ? s.SetNumber : s.VariantCount;
+  const int count = s.DocumentMode == 2 ? s.ColloquiumSetCount : s.VariantCount;
   const char* unit = s.DocumentMode == 0 ? " variants" : s.DocumentMode == 1 ? " tickets" : " sets";
   const std::string written = "Written " + s.OutputName + ".tex in " +
                               session.StartDirectory.string() + ": " + std::to_string(count) + unit;

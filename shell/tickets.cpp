@@ -24,7 +24,6 @@ namespace {
 
 constexpr std::size_t kDateChars = 35;
 constexpr std::size_t kNameChars = 78;
-constexpr const char* kDefaultTicketDate = "25.12.2010.";
 // How a ticket opens and how its questions are led in; a failing line is traced back by them.
 constexpr int kTicketWidth = 470;
 constexpr std::string_view kTicketOpening = "{\\parbox{470pt}{";
@@ -145,7 +144,9 @@ void CreateTicketQuestionFile(const toolkit::Run& s, Platform& platform,
   };
   const std::string line1 = draw_line(s.QuestionCount1);
   const std::string line2 = draw_line(s.QuestionCount2);
-  WriteTextFileLines(path, {line1, line2, kDefaultTicketDate});
+  // A teacher's first tickets carry the day they are made, not a date years old; a stored
+  // file keeps the date written in it.
+  WriteTextFileLines(path, {line1, line2, platform.ShortDate()});
 }
 
 namespace {

@@ -30,7 +30,7 @@ bool ReloadTicketQuestions(SharedState& s, Platform& platform,
                            const std::filesystem::path& start_dir);
 
 /// Writes a new ticket question file at path: 40 draws 1..QuestionCount1 (field 3), 40 draws
-/// 1..QuestionCount2, the line "25.12.2010."; a count of 0 gives 1. Throws IoError.
+/// 1..QuestionCount2, and today's date (ShortDate); a count of 0 gives 1. Throws IoError.
 void CreateTicketQuestionFile(const toolkit::Run& s, Platform& platform,
                               const std::filesystem::path& path);
 

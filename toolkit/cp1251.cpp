@@ -120,8 +120,43 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+bool IsCp1251Char(char32_t c) { return c == U'?' || CodePointToByte(c) != '?'; }
+
+bool IsUtf8Text(std::string_view bytes) {
+  std::size_t well_formed = 0;
+  std::size_t stray = 0;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    char32_t cp = 0;
+    if (!NextCodePoint(bytes, pos, cp)) {
+      ++stray;
+    } else if (pos - start > 1) {
+      ++well_formed;
+    }
+  }
+  return stray == 0 || well_formed > stray;
+}
+
+std::string DecodeTextBytes(std::string_view bytes, bool utf8) {
+  if (!utf8) return Cp1251ToUtf8(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    char32_t cp = 0;
+    if (NextCodePoint(bytes, pos, cp)) {
+      out.append(bytes.substr(start, pos - start));
+    } else {
+      out += Cp1251ToUtf8(bytes.substr(start, 1));
+    }
+  }
+  return out;
+}
+
 std::string DecodeTextFileBytes(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? std::string(bytes) : Cp1251ToUtf8(bytes);
+  return DecodeTextBytes(bytes, IsUtf8Text(bytes));
 }
 
 std::string CutToChars(std::string_view utf8, std::size_t n) {

@@ -112,6 +112,8 @@ struct Run {
   std::vector<std::vector<std::string>> ColloquiumQuestions;  ///< questions by group
   std::vector<int> ColloquiumGroupSizes;
   int ColloquiumGroupCount = 0;
+  /// The colloquium's number of sets (1..10000), a value of its own beside SetNumber.
+  int ColloquiumSetCount = 1;
 
   // Program paths and window state.
   std::string LatexPath;

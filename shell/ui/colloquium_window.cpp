@@ -28,12 +28,12 @@ ColloquiumWindow::ColloquiumWindow(SharedState& s, ShellSession& session, Platfo
 
   std::error_code ec;
   if (!std::filesystem::exists(ListPath(), ec)) return;
-  if (const auto kept = LoadListFile(platform_, ListPath())) {
-    SetMemoLines(*memo_, kept->lines);
+  if (auto kept = LoadListFile(platform_, ListPath())) {
+    file_ = std::move(*kept);
+    shown_ = SetMemoLines(*memo_, file_.lines);
     memo_->document()->setModified(false);
-    format_ = kept->format;
-    session_.ColloquiumList = kept->lines;
-    ParseColloquiumList(s_, kept->lines);
+    session_.ColloquiumList = file_.lines;
+    ParseColloquiumList(s_, file_.lines);
   }
 }
 
@@ -44,18 +44,23 @@ std::filesystem::path ColloquiumWindow::ListPath() const {
 void ColloquiumWindow::LoadFile() {
   const auto chosen = platform_.OpenFileDialog("Text files (*.txt)|*.txt|All files (*.*)|*.*");
   if (!chosen) return;
-  if (const auto file = LoadListFile(platform_, *chosen)) {
-    SetMemoLines(*memo_, file->lines);
+  if (auto file = LoadListFile(platform_, *chosen)) {
+    // The list file takes the chosen file's text, in the chosen file's form.
+    file_ = std::move(*file);
+    shown_ = SetMemoLines(*memo_, file_.lines);
     memo_->document()->setModified(true);
   }
 }
 
 void ColloquiumWindow::CopyToRun() {
-  const std::vector<std::string> lines = MemoLines(*memo_);
+  const std::vector<std::string> edited = MemoLines(*memo_);
+  const std::vector<std::string> lines = EditListFile(file_, shown_, edited).lines;
   session_.ColloquiumList = lines;
   ParseColloquiumList(s_, lines);
-  if (memo_->document()->isModified() &&
-      SaveListFile(platform_, ListPath(), lines, format_)) {
+  if (!memo_->document()->isModified()) return;
+  if (auto saved = SaveEditedListFile(platform_, ListPath(), file_, shown_, edited)) {
+    file_ = std::move(*saved);
+    shown_ = edited;
     memo_->document()->setModified(false);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -40,7 +42,10 @@ class ColloquiumWindow : public QMainWindow {
   ShellSession& session_;
   Platform& platform_;
   QPlainTextEdit* memo_ = nullptr;
-  TextFileFormat format_;
+  /// The list file as read (or last saved), whose lines the teacher did not edit are saved
+  /// back byte for byte, and its lines as the memo showed them then.
+  ListFile file_;
+  std::vector<std::string> shown_;
 };
 
 /// Name of the file in the start directory that keeps the colloquium list.

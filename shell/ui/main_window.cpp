@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -29,19 +30,18 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "figures/figure_state.h"
 #include "shell/dispatch.h"
 #include "shell/external_programs.h"
 #include "shell/list_files.h"
 #include "shell/parameter_file_update.h"
 #include "shell/start_up.h"
 #include "shell/settings.h"
+#include "shell/student_names.h"
 #include "shell/tickets.h"
 #include "shell/variant_parameters.h"
 #include "shell/ui/colloquium_window.h"
 #include "shell/ui/question_list_window.h"
 #include "shell/ui/students_window.h"
-#include "toolkit/cp1251.h"
 
 #ifndef TARBEL_VERSION
 #define TARBEL_VERSION "0.1"
@@ -52,7 +52,6 @@ namespace shell::ui {
 namespace {
 
 constexpr const char* kProgramTitle = "Tarbel";
-constexpr std::size_t kCaptionChars = 79;
 
 constexpr const char* kHelp1 =
     " The program creates files terms of problems in mathematics and mechanics with answers in "
@@ -101,10 +100,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
   return label;
 }
 
-QString Caption(const std::string& text) {
-  return QString::fromStdString(toolkit::CutToChars(text, kCaptionChars));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(SharedState& s, ShellSession& session, Platform& platform, QWidget* parent)
@@ -112,6 +107,7 @@ MainWindow::MainWindow(SharedState& s, ShellSession& session, Platform& platform
   setObjectName("Form1");
   CreateControls();
   CreateStatusLine();
+  CreateStudentsSummary();
   CreateMenus();
   StartUp();
   ConnectControls();
@@ -139,6 +135,14 @@ void MainWindow::CreateControls() {
   CreateTabs();
   row->addWidget(pages_, 1);
   setCentralWidget(central);
+}
+
+void MainWindow::CreateStudentsSummary() {
+  // What the last students-mode Start took from the list stays in sight while the TeX
+  // programs' reports come and go.
+  students_summary_ = new QLabel(statusBar());
+  students_summary_->setObjectName("StudentsSummary");
+  statusBar()->addPermanentWidget(students_summary_);
 }
 
 void MainWindow::CreateStatusLine() {
@@ -333,7 +337,9 @@ void MainWindow::StartUp() {
   for (const auto& row : rows.departments) kaf_->addItem(QString::fromStdString(row));
   for (const auto& row : rows.universities) vuz_->addItem(QString::fromStdString(row));
   spin_uroven_->setValue(session_.LevelControl);
-  ProgramCaption();
+  // Settings saved in the colloquium keep the students mode of before it.
+  students_before_colloquium_ = s_.StudentsMode;
+  UpdateCaption();
 
   pdf_->setVisible(false);
   gsview_->setVisible(false);
@@ -380,7 +386,9 @@ void MainWindow::StartUp() {
 void MainWindow::ConnectControls() {
   connect(spin_nfirst_, &QSpinBox::valueChanged, this, [this](int v) { s_.FirstNumber = v; });
   connect(spin_nvar_, &QSpinBox::valueChanged, this, [this](int v) { s_.VariantCount = v; });
-  connect(spin_edit3_, &QSpinBox::valueChanged, this, [this](int v) { s_.SetNumber = v; });
+  connect(spin_edit3_, &QSpinBox::valueChanged, this, [this](int v) {
+    (in_colloquium_ ? s_.ColloquiumSetCount : s_.SetNumber) = v;
+  });
   connect(spin_uroven_, &QSpinBox::valueChanged, this, [this](int v) {
     s_.Level = v;
     session_.LevelControl = v;
@@ -407,14 +415,12 @@ void MainWindow::CreateListWindows() {
   list2_window_ = new QuestionListWindow(2, s_, platform_, session_.StartDirectory, this);
   students_window_ = new StudentsWindow(s_, platform_, session_.StartDirectory, this);
   connect(students_window_, &StudentsWindow::StudentsFileChosen, this,
-          [this](const QString& name) { setWindowTitle(name); });
+          &MainWindow::UpdateCaption);
   colloquium_window_ = new ColloquiumWindow(s_, session_, platform_, this);
 }
 
-void MainWindow::ProgramCaption() {
-  std::string caption = std::string(kProgramTitle) + "    ";
-  if (s_.StudentsMode) caption += s_.GroupName;
-  setWindowTitle(QString::fromStdString(caption));
+void MainWindow::UpdateCaption() {
+  setWindowTitle(QString::fromStdString(MainWindowCaption(s_, document_caption_)));
 }
 
 void MainWindow::UpdateIndividualModeControls() {
@@ -431,11 +437,23 @@ void MainWindow::SwitchMode(int mode) {
   const bool problems = mode == 0;
   const bool tickets = mode == 1;
   const bool colloquium = mode == 2;
-  if (colloquium) {
+  // The colloquium turns students mode on; leaving it gives back the mode of before, so that
+  // a Start of problems is not a students set by accident. Its number of sets is a value of
+  // its own: the set number of the problem sets stays as it was.
+  if (colloquium && !in_colloquium_) {
+    students_before_colloquium_ = s_.StudentsMode;
     s_.StudentsMode = true;
-    // The check mark shows the mode it switches.
-    individual_->setChecked(true);
+  } else if (!colloquium && in_colloquium_) {
+    s_.StudentsMode = students_before_colloquium_;
   }
+  // The check mark shows the mode it switches.
+  individual_->setChecked(s_.StudentsMode);
+  if (colloquium != in_colloquium_) {
+    in_colloquium_ = colloquium;
+    const QSignalBlocker blocker(spin_edit3_);
+    spin_edit3_->setValue(colloquium ? s_.ColloquiumSetCount : s_.SetNumber);
+  }
+  students_summary_->clear();
   if (tickets || colloquium) s_.TicketMode = true;
   if (problems || tickets) {
     lists_[0]->setSelectionMode(tickets ? QAbstractItemView::ExtendedSelection
@@ -465,17 +483,17 @@ void MainWindow::SwitchMode(int mode) {
   }
   UpdateIndividualModeControls();
   s_.DocumentMode = mode;
+  UpdateCaption();
 }
 
 void MainWindow::ToggleStudentsMode() {
   s_.StudentsMode = individual_->isChecked();
+  // The teacher's own choice is what leaving the colloquium gives back.
+  if (in_colloquium_) students_before_colloquium_ = s_.StudentsMode;
   // The students' variants are numbered from 1 by the Start itself: "Starting number" keeps
   // its value for when the option is switched off again.
-  if (s_.StudentsMode) {
-    setWindowTitle(QString::fromStdString(s_.StudentsFileName));
-  } else {
-    setWindowTitle(QString());
-  }
+  UpdateCaption();
+  students_summary_->clear();
   const bool set_shown = s_.DocumentMode != 0 || !s_.StudentsMode;
   label3_->setVisible(set_shown);
   spin_edit3_->setVisible(set_shown);
@@ -493,7 +511,7 @@ void MainWindow::Start() {
   // What the controls show is what the Start uses, whatever was toggled since.
   s_.FirstNumber = spin_nfirst_->value();
   s_.VariantCount = spin_nvar_->value();
-  s_.SetNumber = spin_edit3_->value();
+  (in_colloquium_ ? s_.ColloquiumSetCount : s_.SetNumber) = spin_edit3_->value();
   if (s_.DocumentMode == 1) KeepTypedRows();
   // The lists as their windows show them now, group and names from the same list.
   if (s_.DocumentMode == 2) {
@@ -512,11 +530,17 @@ void MainWindow::Start() {
   if (!shell::Start(s_, session_, platform_)) return;
   yap_->setVisible(true);
   ps_->setVisible(true);
-  setWindowTitle(Caption("   Data File  " + s_.ParameterFilePath));
+  document_caption_ = WrittenDocumentCaption(s_, session_.StartDirectory);
+  UpdateCaption();
+  // A list without a group line gives its first student as the group: the teacher sees which
+  // line was taken before handing the set out.
+  students_summary_->setText(s_.StudentsMode && s_.DocumentMode != 2
+                                 ? QString::fromStdString(StudentsListSummary(s_))
+                                 : QString());
 }
 
 void MainWindow::UpdateParameterFile() {
-  setWindowTitle(Caption("   Data file  " + s_.ParameterFilePath));
+  UpdateCaption();
   shell::UpdateParameterFile(s_, platform_);
 }
 
@@ -627,8 +651,9 @@ void MainWindow::SaveOnClose() {
   if (vuz_->currentIndex() >= 0) s_.UniversityIndex = vuz_->currentIndex();
   s_.SubjectIndex = pages_->currentIndex() + 1;
   s_.Level = spin_uroven_->value();
-  SaveSettings(s_, platform_, session_.StartDirectory, s_.StudentsMode ? 1 : 0,
-               s_.AnswersOn ? 1 : 0);
+  // In the colloquium students mode is on for the colloquium only.
+  const bool students = in_colloquium_ ? students_before_colloquium_ : s_.StudentsMode;
+  SaveSettings(s_, platform_, session_.StartDirectory, students ? 1 : 0, s_.AnswersOn ? 1 : 0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

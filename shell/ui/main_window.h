@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <string>
+
 #include "shell/main_window_layout.h"
 #include "shell/platform.h"
 #include "shell/start.h"
@@ -48,6 +50,8 @@ class MainWindow : public QMainWindow {
   void CreateControls();
   /// The status line, and session.Status writing to it.
   void CreateStatusLine();
+  /// The status line's lasting part that names the group and students of a students set.
+  void CreateStudentsSummary();
   QWidget* CreateRunPanel();
   void CreateTabs();
   void CreateMenus();
@@ -81,7 +85,8 @@ class MainWindow : public QMainWindow {
   void ShowStudents();
   void ShowColloquium();
   void FocusChanged(QWidget* old, QWidget* now);
-  void ProgramCaption();
+  /// The caption: the document the last Start wrote and, in students mode, the students list.
+  void UpdateCaption();
   /// Saves what the window holds: the open list windows, the ticket question file and the
   /// settings.
   void SaveOnClose();
@@ -91,6 +96,14 @@ class MainWindow : public QMainWindow {
   ShellSession& session_;
   Platform& platform_;
   bool saved_ = false;
+  /// What the caption says of the document the last Start wrote; empty before the first.
+  std::string document_caption_;
+  /// The colloquium mode is on in the window (its set count shows in "Number of sets").
+  bool in_colloquium_ = false;
+  /// Students mode as it was before the colloquium, which leaving the colloquium gives back.
+  bool students_before_colloquium_ = false;
+  /// The status line's lasting part: the group and students of the last students-mode Start.
+  QLabel* students_summary_ = nullptr;
 
   QLabel* label_n0_ = nullptr;
   QSpinBox* spin_nfirst_ = nullptr;

@@ -44,9 +44,9 @@ QuestionListWindow::QuestionListWindow(int list, SharedState& s, Platform& platf
   std::error_code ec;
   if (!std::filesystem::exists(ListPath(), ec)) return;
   if (auto file = LoadListFile(platform_, ListPath())) {
-    SetMemoLines(*memo_, file->lines);
+    file_ = std::move(*file);
+    shown_ = SetMemoLines(*memo_, file_.lines);
     memo_->document()->setModified(false);
-    format_ = file->format;
   } else {
     file_unread_ = true;
   }
@@ -81,10 +81,10 @@ void QuestionListWindow::OpenFile() {
   if (!chosen) return;
   const auto file = LoadListFile(platform_, *chosen);
   if (!file) return;
-  SetMemoLines(*memo_, file->lines);
   // The list file takes the chosen file's text, in the chosen file's form.
+  file_ = *file;
+  shown_ = SetMemoLines(*memo_, file_.lines);
   memo_->document()->setModified(true);
-  format_ = file->format;
   file_unread_ = false;
   if (list_ == 1) setWindowTitle(QString::fromStdString(chosen->string()));
 }
@@ -103,10 +103,17 @@ void QuestionListWindow::SaveAndCopy(bool update_count) {
   if (file_unread_ && !memo_->document()->isModified()) return;
   file_unread_ = false;
   saving_ = true;
-  const std::vector<std::string> lines = MemoLines(*memo_);
-  // A list that was not edited is not written: the teacher's file stays byte for byte.
-  if (memo_->document()->isModified() && SaveListFile(platform_, ListPath(), lines, format_)) {
-    memo_->document()->setModified(false);
+  const std::vector<std::string> edited = MemoLines(*memo_);
+  // The list as its file holds it: the lines the teacher did not edit as they were read.
+  const std::vector<std::string> lines = EditListFile(file_, shown_, edited).lines;
+  // A list that was not edited is not written: the teacher's file stays byte for byte, and
+  // so do the lines of an edited list that the teacher did not change.
+  if (memo_->document()->isModified()) {
+    if (auto saved = SaveEditedListFile(platform_, ListPath(), file_, shown_, edited)) {
+      file_ = std::move(*saved);
+      shown_ = edited;
+      memo_->document()->setModified(false);
+    }
   }
   const bool all_kept =
       list_ == 1 ? CopyQuestionList(s_.QuestionList1, s_.QuestionCount1, lines, update_count)

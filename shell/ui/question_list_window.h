@@ -45,8 +45,10 @@ class QuestionListWindow : public QMainWindow {
   std::filesystem::path start_dir_;
   QPlainTextEdit* memo_ = nullptr;
   bool saving_ = false;
-  /// The form of the list's file, kept when an edited list is saved.
-  TextFileFormat format_;
+  /// The list's file as read (or last saved), whose lines the teacher did not edit are saved
+  /// back byte for byte, and its lines as the memo showed them then.
+  ListFile file_;
+  std::vector<std::string> shown_;
   /// The list's file could not be loaded (told): it is not replaced unless the memo is edited.
   bool file_unread_ = false;
 };

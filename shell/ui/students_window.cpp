@@ -29,11 +29,11 @@ StudentsWindow::StudentsWindow(SharedState& s, Platform& platform,
   if (s_.StudentsFileName.empty()) return;
   setWindowTitle(QString::fromStdString(s_.StudentsFileName));
   if (auto file = LoadListFile(platform_, StudentsListPath(s_, start_dir_))) {
-    SetMemoLines(*memo_, file->lines);
+    file_ = std::move(*file);
+    shown_ = SetMemoLines(*memo_, file_.lines);
     memo_->document()->setModified(false);
-    format_ = file->format;
     // A list too long is told when the teacher works with it, not at every program start.
-    CopyLines(file->lines, false);
+    CopyLines(file_.lines, false);
   } else {
     file_unread_ = true;
   }
@@ -49,24 +49,32 @@ void StudentsWindow::CreateMenu() {
 void StudentsWindow::OpenFile() {
   const auto chosen = platform_.OpenFileDialog("Text files (*.txt)|*.txt");
   if (!chosen) return;
-  const auto file = LoadListFile(platform_, *chosen);
+  auto file = LoadListFile(platform_, *chosen);
   if (!file) return;
-  SetMemoLines(*memo_, file->lines);
+  file_ = std::move(*file);
+  shown_ = SetMemoLines(*memo_, file_.lines);
   memo_->document()->setModified(false);
-  format_ = file->format;
   file_unread_ = false;
   std::string name = chosen->string();
   name.erase(0, name.find_first_not_of(' '));
-  s_.StudentsFileName = name;
+  ChooseFileName(name);
   // The names and the group come from the same list from now on.
-  CopyLines(file->lines, true);
+  CopyLines(file_.lines, true);
+}
+
+void StudentsWindow::ChooseFileName(const std::string& name) {
+  s_.StudentsFileName = name;
   setWindowTitle(QString::fromStdString(name));
   emit StudentsFileChosen(QString::fromStdString(name));
 }
 
+std::vector<std::string> StudentsWindow::ListLines() const {
+  return EditListFile(file_, shown_, MemoLines(*memo_)).lines;
+}
+
 void StudentsWindow::CopyToRun() {
   if (file_unread_ && !memo_->document()->isModified()) return;
-  CopyLines(MemoLines(*memo_), true);
+  CopyLines(ListLines(), true);
 }
 
 void StudentsWindow::CopyLines(const std::vector<std::string>& lines, bool tell) {
@@ -89,10 +97,18 @@ void StudentsWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   file_unread_ = false;
-  const std::vector<std::string> lines = MemoLines(*memo_);
-  if (!s_.StudentsFileName.empty() &&
-      SaveListFile(platform_, StudentsListPath(s_, start_dir_), lines, format_)) {
+  const std::vector<std::string> edited = MemoLines(*memo_);
+  const std::vector<std::string> lines = EditListFile(file_, shown_, edited).lines;
+  // A list typed without a file of its own is kept under a new name, which the settings keep,
+  // so that the names are there at the next start.
+  const std::string name =
+      s_.StudentsFileName.empty() ? NewStudentsFileName(start_dir_) : s_.StudentsFileName;
+  if (auto saved = SaveEditedListFile(platform_, StudentsListPath(name, start_dir_), file_,
+                                      shown_, edited)) {
+    file_ = std::move(*saved);
+    shown_ = edited;
     memo_->document()->setModified(false);
+    if (name != s_.StudentsFileName) ChooseFileName(name);
   }
   CopyLines(lines, true);
   event->accept();

@@ -18,8 +18,9 @@ namespace shell::ui {
 
 /// The students window ("Students"): a memo with the students list StudentsFileName (the
 /// group line, then one student a line), loaded at creation and copied into the run; when the
-/// window closes an edited list is saved in its file's own encoding and line ends, and the
-/// list is copied into the run again. "OpenFile" chooses another list file.
+/// window closes an edited list is saved (the lines not edited byte for byte; a list typed
+/// without a file under NewStudentsFileName, which becomes StudentsFileName), and the list is
+/// copied into the run again. "OpenFile" chooses another list file.
 class StudentsWindow : public QMainWindow {
   Q_OBJECT
 
@@ -44,13 +45,19 @@ class StudentsWindow : public QMainWindow {
   void CreateMenu();
   void OpenFile();
   void CopyLines(const std::vector<std::string>& lines, bool tell);
+  /// StudentsFileName := name; the window's caption and StudentsFileChosen follow it.
+  void ChooseFileName(const std::string& name);
+  /// The list as its file would hold it now: the lines not edited as they were read.
+  std::vector<std::string> ListLines() const;
 
   SharedState& s_;
   Platform& platform_;
   std::filesystem::path start_dir_;
   QPlainTextEdit* memo_ = nullptr;
-  /// The form of the list's file, kept when an edited list is saved.
-  TextFileFormat format_;
+  /// The list's file as read (or last saved), whose lines the teacher did not edit are saved
+  /// back byte for byte, and its lines as the memo showed them then.
+  ListFile file_;
+  std::vector<std::string> shown_;
   /// The students list could not be loaded (told): it is not replaced unless the memo is edited.
   bool file_unread_ = false;
   /// The lists already told to be longer than a set uses, by file name.

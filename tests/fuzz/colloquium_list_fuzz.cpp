@@ -16,7 +16,7 @@ TARBEL_FUZZ_TARGET(colloquium_list) {
     fuzz_support::Finding("the group count differs from the groups");
   }
   s.DocumentMode = 2;
-  s.SetNumber = 3;
+  s.ColloquiumSetCount = 3;
   w.Start();
   return 0;
 }

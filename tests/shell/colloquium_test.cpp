@@ -75,8 +75,9 @@ class ColloquiumRunTest : public ::testing::Test {
   std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
 };
 
-TEST_F(ColloquiumRunTest, WritesOneBoxedSetPerSetNumberWithAQuestionOfEachGroup) {
-  s->SetNumber = 2;
+TEST_F(ColloquiumRunTest, WritesOneBoxedSetPerSetOfItsCountWithAQuestionOfEachGroup) {
+  s->SetNumber = 9;
+  s->ColloquiumSetCount = 2;
   shell::WriteColloquiumSets(*s, platform, dir.path());
   EXPECT_EQ(s->TextHeight, 700);
   EXPECT_EQ(platform.random_requests, (std::vector<int>{3, 1, 3, 1}));
@@ -113,10 +114,11 @@ TEST_F(ColloquiumRunTest, WritesOneBoxedSetPerSetNumberWithAQuestionOfEachGroup)
                 "\\end{enumerate}}}\\vskip4mm \r\n"
                 "\\end{document}");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "otv"));
+  EXPECT_EQ(s->SetNumber, 9);
 }
 
-TEST_F(ColloquiumRunTest, SetNumberAbove255IsTakenWhole) {
-  s->SetNumber = 300;
+TEST_F(ColloquiumRunTest, SetCountAbove255IsTakenWhole) {
+  s->ColloquiumSetCount = 300;
   shell::WriteColloquiumSets(*s, platform, dir.path());
   const std::string doc = Document();
   EXPECT_NE(doc.find("{\\bf Set 300}"), std::string::npos);
@@ -125,7 +127,7 @@ TEST_F(ColloquiumRunTest, SetNumberAbove255IsTakenWhole) {
 
 TEST_F(ColloquiumRunTest, EmptyListIsRefusedBeforeTheDocumentIsCreated) {
   shell::ParseColloquiumList(*s, {"###", "***"});
-  s->SetNumber = 1;
+  s->ColloquiumSetCount = 1;
   EXPECT_THROW(shell::WriteColloquiumSets(*s, platform, dir.path()), shell::ListDataError);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "vprA.tex"));
 }

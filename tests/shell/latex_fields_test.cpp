@@ -4,13 +4,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/start.h"
 #include "shell/tiny_subject.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/cp1251.h"
 
 namespace {
 
@@ -54,6 +58,16 @@ class LatexFieldsTest : public ::testing::Test {
     s->FirstNumber = 1;
   }
 
+  // Students mode with the group line group and the students names.
+  void UseStudents(const std::string& group, const std::vector<std::string>& names) {
+    s->StudentsMode = true;
+    s->GroupName = group;
+    s->StudentNames[1] = group;
+    int line = 2;
+    for (const std::string& name : names) s->StudentNames[line++] = name;
+    s->StudentLineCount = line - 1;
+  }
+
   testing_support::TempDir dir;
   testing_support::FakePlatform platform;
   std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
@@ -68,12 +82,7 @@ TEST_F(LatexFieldsTest, NamesWithEveryLatexSpecialCharacterShowAsTyped) {
       "Sidorov {jr",   "Kim jr}",       "Lee $5 a~b c^d e\\f", "\\input{/etc/passwd}",
       "\\immediate\\openout1=Brevlin.txt",
   };
-  s->StudentsMode = true;
-  s->GroupName = "A&B_1%";
-  s->StudentNames[1] = s->GroupName;
-  int line = 2;
-  for (const std::string& name : names) s->StudentNames[line++] = name;
-  s->StudentLineCount = line - 1;
+  UseStudents("A&B_1%", std::vector<std::string>(std::begin(names), std::end(names)));
   ASSERT_TRUE(shell::Start(*s, session, platform, table)) << platform.messages.front();
   // The list itself stays as typed.
   EXPECT_EQ(s->StudentNames[2], "O'Neil & Sons");
@@ -106,6 +115,61 @@ TEST_F(LatexFieldsTest, TicketHeaderFieldsShowAsTyped) {
   for (const char* field : {"U & Co {100%}", "Dept #2_b $x$", "1.1.2027 ~^\\"}) {
     EXPECT_NE(text.find(field), std::string::npos) << field << "\n" << text;
   }
+}
+
+// Every character of Windows-1251 (and of the rest, which prints by its plain form or as "?"),
+// in students' names and in the ticket header: latex typesets each document.
+std::string EveryCharacter() {
+  std::string cp1251;
+  for (int b = 0x20; b <= 0xFF; ++b) {
+    if (b != 0x7F && b != 0x98) cp1251 += static_cast<char>(b);
+  }
+  return toolkit::Cp1251ToUtf8(cp1251) + "\t\u00A0\u2028\u2029 Müller Łódź ∑ 中";
+}
+
+std::vector<std::string> Chunks(const std::string& text, std::size_t chars) {
+  std::vector<std::string> chunks;
+  for (std::size_t at = 0; at < toolkit::CharCount(text); at += chars) {
+    std::string rest = text;
+    std::size_t skipped = 0;
+    std::size_t pos = 0;
+    while (skipped < at) {
+      toolkit::NextUtf8Char(rest, pos);
+      ++skipped;
+    }
+    chunks.push_back(toolkit::CutToChars(std::string_view(rest).substr(pos), chars));
+  }
+  return chunks;
+}
+
+TEST_F(LatexFieldsTest, EveryCharacterAListAcceptsTypesetsInNamesAndTheTicketHeader) {
+  UseStudents("Группа ‹1›", Chunks(EveryCharacter(), 40));
+  ASSERT_TRUE(shell::Start(*s, session, platform, table)) << platform.messages.front();
+  EXPECT_FALSE(TypesetText(dir.path(), s->OutputName).empty()) << "latex refused the names";
+  // The names printed otherwise than typed are told, as always.
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].find("Müller Łódź"), std::string::npos) << platform.messages[0];
+
+  s->StudentsMode = false;
+  s->DocumentMode = 1;
+  s->VariantCount = 1;
+  s->QuestionList1[1] = "First question";
+  s->QuestionList2[1] = "Second question";
+  s->QuestionCount1 = 1;
+  s->QuestionCount2 = 1;
+  const std::vector<std::string> fields = Chunks(EveryCharacter(), 70);
+  for (std::size_t k = 0; k < fields.size(); k += 2) {
+    platform.messages.clear();
+    s->DepartmentName = fields[k];
+    s->UniversityName = k + 1 < fields.size() ? fields[k + 1] : "U";
+    s->TicketDate = toolkit::CutToChars(fields[k], 20);
+    ASSERT_TRUE(shell::Start(*s, session, platform, table)) << platform.messages.front();
+    EXPECT_FALSE(TypesetText(dir.path(), s->OutputName).empty())
+        << "latex refused the department " << s->DepartmentName << " or the university "
+        << s->UniversityName;
+  }
+  // The department with letters Windows-1251 lacks is told like the names.
+  EXPECT_NE(platform.messages.at(0).find("Müller Łódź"), std::string::npos);
 }
 
 }  // namespace

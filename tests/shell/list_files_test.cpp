@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/fake_platform.h"
+#include "tests/support/list_edit_cases.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/errors.h"
 
@@ -84,6 +85,68 @@ TEST(ListFilesTest, SavedListsKeepTheirFormAndReadBackUnchanged) {
   // A text that begins with a byte-order mark character itself keeps it behind a second one.
   const Lines marked{"\uFEFFa"};
   EXPECT_EQ(shell::SplitTextFileLines(shell::EncodeTextFileLines(marked)), marked);
+}
+
+// A window shows the lines of a list file, the teacher edits one, and the file is saved: the
+// other lines keep their bytes and line ends, whatever form the file had.
+TEST(ListFilesTest, EditingOneLineSavesEveryOtherLineByteForByte) {
+  for (const auto& c : testing_support::ListEditCases()) {
+    const shell::ListFile file = shell::ParseListFile(c.bytes);
+    Lines edited = shell::ShownLines(file.lines);
+    ASSERT_LT(c.line, edited.size()) << c.name;
+    edited[c.line] = c.text;
+    const shell::EditedListFile saved = shell::EditListFile(file, shell::ShownLines(file.lines), edited);
+    EXPECT_EQ(saved.bytes, c.expected) << c.name;
+    EXPECT_EQ(shell::SplitTextFileLines(saved.bytes), saved.lines) << c.name;
+    // The lines not edited are the file's own, separators inside them included.
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+      if (i != c.line) {
+        EXPECT_EQ(saved.lines[i], file.lines[i]) << c.name << " line " << i;
+      }
+    }
+  }
+}
+
+TEST(ListFilesTest, LinesAddedOrRemovedLeaveTheOthersAsTheyWere) {
+  const std::string bytes = "A\r\nB\nC\rD";  // mixed ends, no end after the last line
+  const shell::ListFile file = shell::ParseListFile(bytes);
+  struct Case {
+    const char* name;
+    Lines edited;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"unchanged", {"A", "B", "C", "D"}, bytes},
+      {"a line removed", {"A", "C", "D"}, "A\r\nC\rD"},
+      {"a line inserted", {"A", "B", "x", "C", "D"}, "A\r\nB\nx\nC\rD"},
+      {"a line added at the end", {"A", "B", "C", "D", "E"}, "A\r\nB\nC\rD\r\nE"},
+      {"the last line removed", {"A", "B", "C"}, "A\r\nB\nC"},
+      {"everything replaced", {"x", "y"}, "x\r\ny"},
+      {"emptied", {}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shell::EditListFile(file, file.lines, c.edited).bytes, c.saved) << c.name;
+  }
+  // A list typed without a file is the program's own form: Windows-1251 with CR LF.
+  EXPECT_EQ(shell::EditListFile({}, {}, {"Группа", "Иванов"}).bytes,
+            "\xC3\xF0\xF3\xEF\xEF\xE0\r\n\xC8\xE2\xE0\xED\xEE\xE2\r\n");
+}
+
+// A character Windows-1251 lacks, typed into a Windows-1251 list, is not lost: the list is then
+// stored as UTF-8, every line as it read.
+TEST(ListFilesTest, ACharacterTheFileCannotHoldTurnsItIntoUtf8WithEveryLineKept) {
+  const shell::ListFile file = shell::ParseListFile("\xC8\xE2\xE0\xED\xEE\xE2\r\nB\r\n");
+  const shell::EditedListFile saved = shell::EditListFile(file, file.lines, {"Иванов", "Müller ∑"});
+  EXPECT_EQ(saved.bytes, "Иванов\r\nMüller ∑\r\n");
+  EXPECT_EQ(shell::SplitTextFileLines(saved.bytes), (Lines{"Иванов", "Müller ∑"}));
+}
+
+TEST(ListFilesTest, AUtf8FileWithAStrayByteReadsAsUtf8) {
+  // One Windows-1251 "я" pasted into a UTF-8 list does not turn every "И" into "Р?".
+  EXPECT_EQ(shell::SplitTextFileLines("Иванов\nПетров\xFF\n"), (Lines{"Иванов", "Петровя"}));
+  EXPECT_TRUE(shell::DetectTextFileFormat("Иванов\nПетров\xFF\n").Utf8);
+  // Windows-1251 text stays Windows-1251 even where two of its letters read as UTF-8.
+  EXPECT_EQ(shell::SplitTextFileLines("\xD0\xB0\xE1\xE2\r\n"), (Lines{"Р°бв"}));
 }
 
 TEST(ListFilesTest, AtomicWriteReplacesWholeOrLeavesNothingBehind) {

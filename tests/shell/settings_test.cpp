@@ -13,7 +13,7 @@ using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 const char kDefaultFile[] =
-    "1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n\r\ngv\r\n0\r\n0\r\n\r\n\r\n*********************\r\n"
+    "1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n\r\ngv\r\n0\r\n0\r\n\r\n\r\n*********************\r\n"
     "  1  1  1  1  1  1  1  1  1  5  0  1  0\r\n0\r\n";
 
 // "Problem in the ticket" lasts in a 15th line; a file of fourteen lines (written before)
@@ -66,6 +66,7 @@ TEST(SettingsTest, SaveThenLoadKeepsEveryValue) {
   s.FirstNumber = 12;
   s.VariantCount = 40;
   s.SetNumber = 10000;
+  s.ColloquiumSetCount = 7;
   s.QuestionSetNumber = 99;
   s.DocumentMode = 1;
   s.LatexPath = "/opt/tex live/bin/";
@@ -85,7 +86,7 @@ TEST(SettingsTest, SaveThenLoadKeepsEveryValue) {
                        "  3  1  2  4  5  6  7  8  9  4  0  2  1\r\n"),
             std::string::npos)
       << bytes;
-  EXPECT_EQ(bytes.substr(0, 20), "12\r\n40\r\n10000\r\n0\r\n99");
+  EXPECT_EQ(bytes.substr(0, 20), "12\r\n40\r\n10000\r\n7\r\n99");
 
   SharedState back;
   ASSERT_TRUE(shell::LoadSettings(back, platform, dir.path()));
@@ -93,6 +94,7 @@ TEST(SettingsTest, SaveThenLoadKeepsEveryValue) {
   EXPECT_EQ(back.FirstNumber, 12);
   EXPECT_EQ(back.VariantCount, 40);
   EXPECT_EQ(back.SetNumber, 10000);
+  EXPECT_EQ(back.ColloquiumSetCount, 7);
   EXPECT_EQ(back.QuestionSetNumber, 99);
   EXPECT_EQ(back.DocumentMode, 1);
   EXPECT_EQ(back.LatexPath, s.LatexPath);
@@ -177,4 +179,27 @@ TEST(SettingsTest, FailedSaveIsReported) {
   EXPECT_NE(platform.messages[0].find("Brevlin.txt"), std::string::npos);
 }
 
+// The colloquium's number of sets is kept on line 4; a file written before, which holds 0
+// there, gives the set number (the count its colloquium drew).
+TEST(SettingsTest, ColloquiumSetCountIsLine4AndOldFilesGiveTheSetNumber) {
+  testing_support::TempDir dir;
+  testing_support::FakePlatform platform;
+  std::string old_file(kDefaultFile);
+  old_file.replace(0, 12, "1\r\n1\r\n25\r\n0\r\n");
+  testing_support::WriteBytes(dir.path() / "Brevlin.txt", old_file);
+  SharedState s;
+  ASSERT_TRUE(shell::LoadSettings(s, platform, dir.path()));
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(s.SetNumber, 25);
+  EXPECT_EQ(s.ColloquiumSetCount, 25);
+
+  s.ColloquiumSetCount = 4;
+  ASSERT_TRUE(shell::SaveSettings(s, platform, dir.path(), 0, 0));
+  SharedState back;
+  ASSERT_TRUE(shell::LoadSettings(back, platform, dir.path()));
+  EXPECT_EQ(back.SetNumber, 25);
+  EXPECT_EQ(back.ColloquiumSetCount, 4);
+}
+
 }  // namespace
+

@@ -379,14 +379,16 @@ TEST_F(ProblemSetStartTest, OldParameterFileServes34VariantsAndAsksForAnUpdateBe
 
 TEST_F(ProblemSetStartTest, OtherModesWriteTheirOwnDocument) {
   s->DocumentMode = 2;
-  s->SetNumber = 2;
+  s->ColloquiumSetCount = 2;
   shell::ParseColloquiumList(*s, {"a", "###", "b", "***"});
   ASSERT_TRUE(Run());
   EXPECT_TRUE(s->TicketMode);
-  EXPECT_EQ(s->OutputName, "vprC");
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "vprC.tex"));
+  // Level (3 here) is hidden in the colloquium: the document is vprA in every folder.
+  EXPECT_EQ(s->OutputName, "vprA");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "vprA.tex"));
+  EXPECT_EQ(s->Level, 3);
   ASSERT_EQ(platform.started.size(), 1u);
-  EXPECT_EQ(platform.started[0].args.back(), "vprC");
+  EXPECT_EQ(platform.started[0].args.back(), "vprA");
 
   s->DocumentMode = 7;
   EXPECT_FALSE(Run());

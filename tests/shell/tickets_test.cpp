@@ -57,7 +57,8 @@ class TicketsTest : public ::testing::Test {
   std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
 };
 
-TEST_F(TicketsTest, NewFileHolds40DrawsPerListAndIsReadBack) {
+TEST_F(TicketsTest, NewFileHolds40DrawsPerListAndTodaysDateAndIsReadBack) {
+  platform.date = "11.12.2026";
   ASSERT_TRUE(shell::LoadTicketQuestions(*s, platform, dir.path()));
   EXPECT_EQ(s->TicketFileName, TicketFile().string());
 
@@ -65,8 +66,8 @@ TEST_F(TicketsTest, NewFileHolds40DrawsPerListAndIsReadBack) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].size(), 120u);
   EXPECT_EQ(lines[1].size(), 120u);
-  EXPECT_EQ(lines[2], "25.12.2010.");
-  EXPECT_EQ(s->TicketDate, "25.12.2010.");
+  EXPECT_EQ(lines[2], "11.12.2026");
+  EXPECT_EQ(s->TicketDate, "11.12.2026");
   const auto list1 = Numbers(lines[0]);
   const auto list2 = Numbers(lines[1]);
   for (int t = 1; t <= 40; ++t) {

@@ -5,11 +5,14 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "shell/settings.h"
 #include "shell/tickets.h"
 #include "shell/ui/ui_tests.h"
 #include "shell/ui/window_harness.h"
+#include "tests/support/list_edit_cases.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ QPlainTextEdit* Memo(QMainWindow* w) { return w->findChild<QPlainTextEdit*>("Mem
 void Type(QMainWindow* w, const QString& text) {
   Memo(w)->setPlainText(text);
   Memo(w)->document()->setModified(true);
+}
+
+// The teacher replaces the text of one line of the memo, as with the keyboard.
+void EditLine(QMainWindow* w, int line, const QString& text) {
+  QTextCursor cursor(Memo(w)->document()->findBlockByNumber(line));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
 }
 
 // A start directory whose settings name a students list.
@@ -161,8 +171,66 @@ class ListWindowsTest : public QObject {
     QCOMPARE(h.s->GroupName, std::string("ПМ-11"));
     QCOMPARE(h.s->StudentsFileName, path);
     QCOMPARE(w->windowTitle(), QString::fromStdString(path));
-    QCOMPARE(h.window->windowTitle(), QString::fromStdString(path));
     QCOMPARE(Memo(w)->toPlainText(), QString("   ПМ-11\nСидоров"));
+    h.Action("NameMenu")->trigger();
+    QCOMPARE(h.window->windowTitle(), QString::fromStdString("students " + path));
+  }
+
+  // Editing one name writes every other line back as it was: the students list and a
+  // question list, each form of file in turn.
+  void EditingOneLineKeepsTheOtherLinesByteForByte() {
+    for (const auto& c : testing_support::ListEditCases()) {
+      for (const char* window : {"Form4", "Form2"}) {
+        WindowHarness h;
+        h.WriteStartFiles();
+        const std::string file = window == std::string("Form4") ? "group.txt" : "ma1.txt";
+        testing_support::WriteBytes(h.dir.path() / file, c.bytes);
+        WriteStudentsSettings(h, "group.txt", "ИВТ-21");
+        h.Open();
+        QMainWindow* w = ListWindow(h, window);
+        EditLine(w, static_cast<int>(c.line), QString::fromStdString(c.text));
+        w->close();
+        QVERIFY2(h.Read(file) == c.expected, (std::string(c.name) + " in " + window).c_str());
+      }
+    }
+  }
+
+  void AUtf8ListWithAStrayByteShowsItsLettersIntact() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    testing_support::WriteBytes(h.dir.path() / "group.txt", "ИВТ-21\nИванов\nПетров\xFF\n");
+    WriteStudentsSettings(h, "group.txt", "ИВТ-21");
+    h.Open();
+    QCOMPARE(Memo(ListWindow(h, "Form4"))->toPlainText(), QString("ИВТ-21\nИванов\nПетровя"));
+    QCOMPARE(h.s->StudentNames[2], std::string("Иванов"));
+  }
+
+  // A list typed into the students window without a file of its own is saved when the window
+  // closes, and the settings keep its name: the names are there after a restart.
+  void ATypedStudentsListIsSavedAndThereAfterARestart() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.WriteFile("students.txt", {"someone else's list"});
+    h.Open();
+    h.Action("NameMenu")->trigger();
+    QMainWindow* w = ListWindow(h, "Form4");
+    Type(w, "ИВТ-21\nИванов\nПетров");
+    w->close();
+    QCOMPARE(h.s->StudentsFileName, std::string("students2.txt"));
+    QCOMPARE(h.Read("students2.txt"), Cp1251Lines({"ИВТ-21", "Иванов", "Петров"}));
+    QCOMPARE(h.Read("students.txt"), Cp1251Lines({"someone else's list"}));
+    QCOMPARE(w->windowTitle(), QString("students2.txt"));
+    QCOMPARE(h.window->windowTitle(), QString("students students2.txt"));
+    h.window->close();
+
+    WindowHarness again;
+    again.RestartFrom(h);
+    again.Open();
+    QVERIFY(again.platform.messages.empty());
+    QVERIFY(again.s->StudentsMode);
+    QCOMPARE(again.s->StudentLineCount, 3);
+    QCOMPARE(again.s->StudentNames[3], std::string("Петров"));
+    QCOMPARE(Memo(ListWindow(again, "Form4"))->toPlainText(), QString("ИВТ-21\nИванов\nПетров"));
   }
 
   void ColloquiumListIsParsedWhenItsWindowCloses() {

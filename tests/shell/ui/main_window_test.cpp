@@ -2,6 +2,7 @@
 // key and the TeX menu, with the recording platform under the offscreen platform.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -140,25 +141,108 @@ class MainWindowTest : public QObject {
              mode != 1);
   }
 
-  void StudentsModeToggleAndColloquiumLeaveItOn() {
+  void StudentsModeToggleAndColloquiumGiveBackTheModeOfBefore() {
     WindowHarness h;
     h.WriteStartFiles();
     h.Open();
+    QCOMPARE(h.window->windowTitle(), QString());  // the window system adds the program's name
     h.s->StudentsFileName = "group.txt";
     h.Find<QSpinBox>("SpinNfirst")->setValue(5);
     h.Action("NameMenu")->trigger();
     QVERIFY(h.s->StudentsMode);
     QCOMPARE(h.s->FirstNumber, 5);  // kept for when the option is off again
-    QCOMPARE(h.window->windowTitle(), QString("group.txt"));
+    QCOMPARE(h.window->windowTitle(), QString("students group.txt"));
     QVERIFY(h.Shown("N9"));
     h.Action("NameMenu")->trigger();
     QVERIFY(!h.s->StudentsMode);
     QVERIFY(!h.Shown("N9"));
+    QCOMPARE(h.window->windowTitle(), QString());
 
+    // The colloquium turns students mode on for itself only: Problems is a set of the three
+    // number fields again, not a students set from the last list.
     ClickMode(h, 2);
-    ClickMode(h, 0);
     QVERIFY(h.s->StudentsMode);
     QVERIFY(h.Action("NameMenu")->isChecked());
+    ClickMode(h, 0);
+    QVERIFY(!h.s->StudentsMode);
+    QVERIFY(!h.Action("NameMenu")->isChecked());
+    for (const char* name : {"SpinNfirst", "SpinN_var", "SpinEdit3"}) {
+      QVERIFY2(h.Shown(name), name);
+    }
+
+    // Students mode that was on before the colloquium is on after it.
+    h.Action("NameMenu")->trigger();
+    ClickMode(h, 2);
+    ClickMode(h, 1);
+    QVERIFY(h.s->StudentsMode);
+    QVERIFY(h.Action("NameMenu")->isChecked());
+  }
+
+  // A list of names only gives its first name as the group: after Start the status line says
+  // which line that was and how many students follow, and keeps saying it while the TeX
+  // programs report.
+  void AStudentsStartShowsTheGroupLineTakenAndTheStudentsThatFollow() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.WriteFile("names.txt", {"Иванов Иван", "Петров Пётр", "Сидоров Сидор"});
+    SharedState saved;
+    saved.FirstNumber = saved.VariantCount = saved.SetNumber = saved.Level = 1;
+    saved.SavedProblems.Fill(1);
+    saved.SubjectIndex = 5;
+    saved.StudentsFileName = "names.txt";
+    saved.GsviewPath = "gv";
+    QVERIFY(shell::SaveSettings(saved, h.platform, h.dir.path(), 1, 0));
+    h.Open();
+    auto* summary = h.Find<QLabel>("StudentsSummary");
+    QCOMPARE(summary->text(), QString());
+    h.Find<QTabWidget>("PageControl1")->setCurrentIndex(4);
+    h.Action("N1")->trigger();
+    QVERIFY2(h.platform.messages.empty(), h.platform.messages.empty() ? "" : h.platform.messages[0].c_str());
+    QCOMPARE(summary->text(), QString("Group: Иванов Иван — 2 students"));
+    QVERIFY(!summary->isHidden());
+    h.Find<QStatusBar>("StatusLine")->showMessage("latex made something");
+    QCOMPARE(summary->text(), QString("Group: Иванов Иван — 2 students"));
+    h.Action("NameMenu")->trigger();  // not a students set any more
+    QCOMPARE(summary->text(), QString());
+  }
+
+  void SettingsSavedInTheColloquiumKeepTheStudentsModeOfBefore() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.Open();
+    ClickMode(h, 2);
+    h.window->close();
+
+    WindowHarness again;
+    again.RestartFrom(h);
+    again.Open();
+    QVERIFY(again.Find<QRadioButton>("RG1Item2")->isChecked());
+    QVERIFY(again.s->StudentsMode);
+    ClickMode(again, 0);
+    QVERIFY(!again.s->StudentsMode);
+  }
+
+  void ColloquiumNumberOfSetsIsAValueOfItsOwn() {
+    WindowHarness h;
+    h.WriteStartFiles();
+    h.Open();
+    auto* field = h.Find<QSpinBox>("SpinEdit3");
+    field->setValue(6);
+    ClickMode(h, 2);
+    QCOMPARE(field->value(), 1);
+    field->setValue(4);
+    QCOMPARE(h.s->ColloquiumSetCount, 4);
+    ClickMode(h, 0);
+    QCOMPARE(field->value(), 6);
+    QCOMPARE(h.s->SetNumber, 6);
+    ClickMode(h, 2);
+    QCOMPARE(field->value(), 4);
+    h.window->close();
+
+    SharedState reread;
+    QVERIFY(shell::LoadSettings(reread, h.platform, h.dir.path()));
+    QCOMPARE(reread.SetNumber, 6);
+    QCOMPARE(reread.ColloquiumSetCount, 4);
   }
 
   void SettingsAreRestoredIntoTheControlsAndSavedBackOnClose() {
@@ -246,7 +330,9 @@ class MainWindowTest : public QObject {
              h.Read(name + ".tex"));
     QVERIFY(h.Shown("Yap1"));
     QVERIFY(h.Shown("Ps1"));
-    QVERIFY(h.window->windowTitle().startsWith("   Data File  "));
+    // The caption names the document and its parameter file below the start directory.
+    QCOMPARE(h.window->windowTitle(),
+             QString::fromStdString(name + ".tex, data file dat5/1/1.txt"));
   }
 
   void TicketStartTakesTheSelectedProblemAndTheDateField() {

@@ -52,6 +52,14 @@ struct WindowHarness {
 
   std::string Read(const std::string& name) const { return ReadBytes(dir.path() / name); }
 
+  /// Copies every file of the start directory of before (whose window has closed) into this
+  /// one's: the program started again on what the last run left.
+  void RestartFrom(const WindowHarness& before) {
+    std::filesystem::copy(before.dir.path(), dir.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+  }
+
   /// Creates the window (the start-up sequence runs).
   shell::ui::MainWindow& Open() {
     window = std::make_unique<shell::ui::MainWindow>(*s, session, platform);
