@@ -5,6 +5,7 @@
 #include "figures/lines.h"
 #include "figures/supports.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/indexed_array.h"
 #include "toolkit/number_format.h"
@@ -94,7 +95,7 @@ void BeginBeltTransmissionProblem(SharedState& s) {
   s.BlockCentred = true;
   figures::DefineWeightBox(s, "C", 22);
   figures::DefineWeightBox(s, "D", 23);
-  toolkit::WriteBookReference(s, 149);
+  EndStatement(s, 149);
 }
 
 void WriteBeltTransmissionVariant(SharedState& s) {

@@ -8,6 +8,7 @@
 #include "figures/supports.h"
 #include "subjects/kinematics/kinematics.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -539,7 +540,7 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
         "Пренебрегая массами стержней, определить величину момента $M$. \\\\ {\\small В ответе "
         "указаны вспомогательные величины (мощности): $N_a$ --- сил инерции, $N_p$ --- сил "
         "тяжести,      $N_{fr}$ --- сил трения в ползунах, $N_{M}$ --- моментов трения}");
-    toolkit::WriteBookReference(s, 288);
+    EndStatement(s, 288);
     return;
   }
   if (mode == kStaticsMode) {
@@ -553,7 +554,7 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
         "соединенных   однородных   стержней, расположенных в  вертикальной  плоскости,  "
         "находится  в  равновесии  под  действием силы $F$ и момента $M$. Учитывая погонный вес "
         "стержней $\\rho$, определить реакции опор (в Н).");
-    toolkit::WriteBookReference(s, 279);
+    EndStatement(s, 279);
     return;
   }
   if (mode != kFourLinkKinematicsMode) return;
@@ -570,7 +571,7 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
                      "\\No   &$\\omega_{OA}$&$\\omega_{DB}$&$\\omega_{DG}$&$\\omega_{AB}$&$\\omega_{"
                      "BC}$&$\\varepsilon_{AB}$&$\\varepsilon_{BC}$\\ru \\\\ \\hline ");
   toolkit::WriteLine(s, "Найти скорости и ускорения шарниров плоского механизма.");
-  toolkit::WriteBookReference(s, 279);
+  EndStatement(s, 279);
 }
 
 void WriteFourLinkMechanismVariant(SharedState& s, int mode) {

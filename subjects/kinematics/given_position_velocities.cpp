@@ -10,6 +10,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -426,7 +427,7 @@ void BeginGivenPositionVelocitiesProblem(SharedState& s) {
                      "звеньев. Длины звеньев даны в сантиметрах. Стержни, направление которых не "
                      "указано, считать вертикальными или горизонтальными. Найти угловые скорости "
                      "звеньев механизма. ");
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
 }
 
 void WriteGivenPositionVelocitiesVariant(SharedState& s) {

@@ -12,6 +12,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -774,7 +775,7 @@ void BeginRollingDiskMechanismProblem(SharedState& s, int mode) {
         "vertical.The disk rolls along a horizontal surface without slipping. Find the angular "
         "velocity of all parts of the mechanism. ");
   }
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
   figures::DefineHatchBox(s, 30, -1, "osnclndr", 0, 0);
 }
 

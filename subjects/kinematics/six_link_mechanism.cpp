@@ -11,6 +11,7 @@
 #include "figures/supports.h"
 #include "subjects/kinematics/kinematics.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -539,7 +540,7 @@ void BeginSixLinkMechanismProblem(SharedState& s, int /*mode*/) {
                      "\\No&$\\omega_{AB}$&$\\omega_{AC}$&$\\omega_{AD}$&$\\omega_{BC}$&$\\omega_{BD}$&"
                      "$\\omega_{CD}$&$\\omega_{DE}$&$a_A$&$a_B$ &$a_C$ & $\\varepsilon_{AB}$& "
                      "$\\varepsilon_{AB}$\\\\ \\hline  ");
-  toolkit::WriteBookReference(s, 279);
+  EndStatement(s, 279);
 }
 
 void WriteSixLinkMechanismVariant(SharedState& s, int /*mode*/) {
