@@ -452,7 +452,8 @@ void WriteSixLinkData(SharedState& s, const SixLinkData& d) {
   toolkit::WriteLine(s, "$" + n1 + "$=$" + FormatNumber(d.L1) + "$~см, $" + n2 + "$=$" +
                             FormatNumber(d.L2) + "$~см, \\\\ $" + n3 + "$=$" + FormatNumber(d.r1) +
                             "$~см, $DE$=$" + FormatNumber(d.r2) + "$~см, $R$=$10$~см, ");
-  toolkit::WriteText(s, d.ac_schemes ? "$a_C$ - ?" : "$a_B$ - ?");
+  // One box: TeX may not break the question after its dash.
+  toolkit::WriteText(s, d.ac_schemes ? "\\mbox{$a_C$ - ?}" : "\\mbox{$a_B$ - ?}");
   toolkit::WriteText(s, "}}");
 }
 
