@@ -146,14 +146,17 @@ Mechanism ReadMechanism(const std::string& t, std::size_t begin) {
   return m;
 }
 
-// The width of a letter in this picture: the widest one-letter label (the reader's estimate).
+// The width of a letter in this picture: the median of its one-letter labels' widths (the
+// reader's estimates), 5 pt where it has none.
 double LetterWidth(const ReadPicture& pic) {
-  double w = 0;
+  std::vector<double> widths;
   for (const auto& l : pic.labels) {
     if (l.text.size() == 1 && std::isupper(static_cast<unsigned char>(l.text[0])))
-      w = std::max(w, l.box.x1 - l.box.x0);
+      widths.push_back(l.box.x1 - l.box.x0);
   }
-  return w > 0 ? w : 5.0;
+  if (widths.empty()) return 5.0;
+  std::sort(widths.begin(), widths.end());
+  return widths[widths.size() / 2];
 }
 
 // The one-letter labels of a picture: what a student names the points by.
@@ -240,8 +243,13 @@ std::vector<std::string> Faults(const ReadPicture& pic, const Mechanism& m,
     if (names.size() > 1) out.push_back("letters " + names + " name one joint at " + where(j));
   }
   // A joint inside a link: the link passes through it only when the statement gives the link's
-  // parts on either side of the joint (rod A-B-N: AB and BN).
+  // parts on either side of the joint (rod A-B-N: AB and BN). A slider block on a link slides
+  // along it.
   for (Pt j : joints) {
+    if (std::any_of(m.joints.begin(), m.joints.end(), [&](const Joint& o) {
+          return Dist(o.at, j) < 0.5 && o.kind.rfind("slblock", 0) == 0;
+        }))
+      continue;
     for (const Link& l : m.links) {
       double along = 0;
       if (SegmentDistance(j, l.a, l.b, &along) > 2.0 || Dist(j, l.a) < 3 || Dist(j, l.b) < 3)
@@ -330,7 +338,9 @@ void CheckSets(int subject, int problem, int level,
     o << ": " << faults.front();
     if (const char* shown = std::getenv("TARBEL_JOINT_ROW");
         shown != nullptr && std::to_string(problem) == shown)
-      std::cout << "  " << o.str() << "\n";
+      std::cout << "  " << o.str() << "\n"
+                << text.substr(pic.offset, text.find("\\end{picture}", pic.offset) - pic.offset)
+                << "\n";
     if (r.faults++ == 0) r.first = o.str();
   }
 }
@@ -368,7 +378,7 @@ RowResult CheckRow(int subject, int problem) {
 }
 
 // Rows whose figures still draw joints on one another or inside foreign links.
-const std::set<int> kKinematicsWaiting = {8, 16, 17, 20};
+const std::set<int> kKinematicsWaiting = {16, 17, 20};
 
 TEST(JointSpacing, KinematicsFiguresKeepJointsApartAndOffForeignLinks) {
   const shell::SubjectTable& table = shell::DefaultSubjectTable();
@@ -379,7 +389,12 @@ TEST(JointSpacing, KinematicsFiguresKeepJointsApartAndOffForeignLinks) {
     const RowResult r = CheckRow(kKinematics, problem);
     pictures += r.pictures;
     if (kKinematicsWaiting.contains(problem)) {
-      if (r.faults == 0) std::cout << "k" << problem << " passes: take it off the list\n";
+      if (r.faults == 0) {
+        std::cout << "k" << problem << " passes: take it off the list\n";
+      } else {
+        std::cout << "k" << problem << " (waiting, " << r.faults << " of " << r.pictures
+                  << " pictures): " << r.first << "\n";
+      }
       continue;
     }
     if (r.faults > 0) failures << "k" << problem << " (" << r.faults << "): " << r.first << "\n";
