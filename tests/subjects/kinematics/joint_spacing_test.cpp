@@ -4,7 +4,9 @@
 // joint drawn inside a link that it does not belong to reads as hinged to that link: either way
 // the mechanism on the page is not the one the answers are for.
 // Every built Kinematics row and the Dynamics rolling-disk row are written over a deterministic
-// sample of parameter sets (every set under TARBEL_FULL) and their pictures read.
+// sample of parameter sets (every set under TARBEL_FULL, a sample of 20000 for larger rows) and
+// their pictures read. TARBEL_JOINT_ROW=<row> prints every fault of that row with its picture.
+// The rows listed below fail today and wait to be mended; a listed row that passes is told.
 
 #include <gtest/gtest.h>
 
@@ -289,21 +291,13 @@ struct RowResult {
   std::string first;
 };
 
-// The variant (1-based) a text offset falls in.
-int VariantAt(const std::string& text, std::size_t offset) {
-  int n = 1;
-  for (std::size_t p = text.find(kVariantEnd); p != std::string::npos && p < offset;
+// Where each variant's text ends: the offsets of the marks written after each variant.
+std::vector<std::size_t> VariantEnds(const std::string& text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t p = text.find(kVariantEnd); p != std::string::npos;
        p = text.find(kVariantEnd, p + 1))
-    ++n;
-  return n;
-}
-
-// The text of the variant that holds `offset`: from the end of the one before to its own end.
-std::string VariantText(const std::string& text, std::size_t offset) {
-  const std::size_t before = text.rfind(kVariantEnd, offset);
-  const std::size_t from = before == std::string::npos ? 0 : before;
-  const std::size_t to = text.find(kVariantEnd, offset);
-  return text.substr(from, (to == std::string::npos ? text.size() : to) - from);
+    ends.push_back(p);
+  return ends;
 }
 
 // Writes `sets` of one row (Level `level`) and reads every figure back.
@@ -325,16 +319,23 @@ void CheckSets(int subject, int problem, int level,
           },
           sets)
           .main;
+  const std::vector<std::size_t> ends = VariantEnds(text);
   for (const ReadPicture& pic : reader.Read(text)) {
     if (pic.declared.x1 - pic.declared.x0 < 40) continue;  // symbols and small arrows
     ++r.pictures;
+    // The variant that holds the picture (0-based) and its text.
+    const auto end = std::upper_bound(ends.begin(), ends.end(), pic.offset);
+    const std::size_t v = static_cast<std::size_t>(end - ends.begin());
+    const std::size_t from = v == 0 ? 0 : ends[v - 1];
+    const std::size_t to = end == ends.end() ? text.size() : *end;
     const std::vector<std::string> faults =
-        Faults(pic, ReadMechanism(text, pic.offset), VariantText(text, pic.offset));
+        Faults(pic, ReadMechanism(text, pic.offset), text.substr(from, to - from));
     if (faults.empty()) continue;
-    const int v = VariantAt(text, pic.offset);
     std::ostringstream o;
     o << "level " << level << ", P1..P7 =";
-    for (int p : sets[static_cast<std::size_t>(v - 1)]) o << " " << p;
+    if (v < sets.size()) {
+      for (int p : sets[v]) o << " " << p;
+    }
     o << ": " << faults.front();
     if (const char* shown = std::getenv("TARBEL_JOINT_ROW");
         shown != nullptr && std::to_string(problem) == shown)

@@ -155,6 +155,25 @@ TEST(PointOnRod, AnswersFollowFromTheMotionOfM) {
   EXPECT_TRUE(testing_support::SweepCovered(checked, 10 * 10 * 3 * 4 * 8 * 2)) << checked;
 }
 
+// One variant of the row as printed: the document, where its figure's \\begin{picture} stands
+// and the figure's text up to its \\end{picture}.
+struct PrintedFigure {
+  std::string main;
+  std::size_t at = std::string::npos;
+  std::string figure;
+};
+
+PrintedFigure RunFigure(const kinematics_check::Params& p, int level) {
+  auto s = testing_support::NewState();
+  s->Level = level;
+  PrintedFigure f;
+  f.main = testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 6, 20, {p}).main;
+  f.at = testing_support::FindPictureAtLeast(f.main, 20);
+  if (f.at != std::string::npos)
+    f.figure = f.main.substr(f.at, f.main.find("\\end{picture}", f.at) - f.at);
+  return f;
+}
+
 // On the printed figure the values of the angle marks stand apart from each other and off the
 // hinges at O and C (the triangle with its hatching, below the joint or hanging above it).
 TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
@@ -163,14 +182,9 @@ TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
   const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
   long long checked = 0;
   kinematics_check::ForEachSample({10, 10, 3, 4, 8, 1, 1}, 600, [&](const auto& p, int level) {
-    auto s = testing_support::NewState();
-    s->Level = level;
-    const testing_support::RunTexts texts =
-        testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 6, 20, {p});
-    const std::size_t at = testing_support::FindPictureAtLeast(texts.main, 20);
-    ASSERT_NE(at, std::string::npos) << kinematics_check::Describe(p);
-    const std::size_t end = texts.main.find("\\end{picture}", at);
-    const std::string figure = texts.main.substr(at, end - at);
+    const PrintedFigure printed = RunFigure(p, level);
+    ASSERT_NE(printed.at, std::string::npos) << kinematics_check::Describe(p);
+    const std::string& figure = printed.figure;
     std::vector<PictureBox> hinges;
     for (auto m = std::sregex_iterator(figure.begin(), figure.end(), hinge);
          m != std::sregex_iterator(); ++m) {
@@ -180,8 +194,8 @@ TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
     }
     ASSERT_EQ(hinges.size(), 2u) << figure;
     std::vector<testing_support::PictureLabel> values;
-    for (const testing_support::ReadPicture& picture : reader.Read(texts.main)) {
-      if (picture.offset != at) continue;
+    for (const testing_support::ReadPicture& picture : reader.Read(printed.main)) {
+      if (picture.offset != printed.at) continue;
       for (const auto& label : picture.labels) {
         if (label.text.find("circ") != std::string::npos) values.push_back(label);
       }
@@ -210,14 +224,9 @@ TEST(PointOnRod, LetterMStandsBesideItsPointOffTheRod) {
   const std::regex joint(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{ ?3\}\})");
   long long checked = 0;
   kinematics_check::ForEachSample({10, 10, 3, 4, 8, 1, 1}, 600, [&](const auto& p, int level) {
-    auto s = testing_support::NewState();
-    s->Level = level;
-    const testing_support::RunTexts texts =
-        testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 6, 20, {p});
-    const std::size_t at = testing_support::FindPictureAtLeast(texts.main, 20);
-    ASSERT_NE(at, std::string::npos) << kinematics_check::Describe(p);
-    const std::size_t end = texts.main.find("\\end{picture}", at);
-    const std::string figure = texts.main.substr(at, end - at);
+    const PrintedFigure printed = RunFigure(p, level);
+    ASSERT_NE(printed.at, std::string::npos) << kinematics_check::Describe(p);
+    const std::string& figure = printed.figure;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(figure, m, dot)) << figure;
     const V2 point{std::stod(m[1]), std::stod(m[2])};
@@ -227,8 +236,8 @@ TEST(PointOnRod, LetterMStandsBesideItsPointOffTheRod) {
       joints.push_back({std::stod((*j)[1]), std::stod((*j)[2])});
     ASSERT_EQ(joints.size(), 2u) << figure;
     const testing_support::PictureLabel* letter = nullptr;
-    for (const testing_support::ReadPicture& picture : reader.Read(texts.main)) {
-      if (picture.offset != at) continue;
+    for (const testing_support::ReadPicture& picture : reader.Read(printed.main)) {
+      if (picture.offset != printed.at) continue;
       for (const auto& label : picture.labels) {
         if (label.text == "M") letter = &label;
       }
