@@ -337,6 +337,15 @@ void WritePointOnRodVariant(SharedState& s) {
   if (dB >= 3 && dB <= 7) s.PointY[7] = s.PointY[kC] + 12;
   s.BoxHeight = 58;
   figures::FitPointsToBox(s, 7, 0);
+  // A crank shorter than a letter would draw O's hinge on the joint A: it is drawn that long
+  // (the lengths are printed; the motion is solved for the true O, put back after the figure).
+  const double true_ox = s.PointX[kO], true_oy = s.PointY[kO];
+  constexpr double kShortestCrank = 10;
+  if (const double drawn = std::hypot(true_ox - s.PointX[kA], true_oy - s.PointY[kA]);
+      drawn > 0 && drawn < kShortestCrank) {
+    s.PointX[kO] = s.PointX[kA] + (true_ox - s.PointX[kA]) * kShortestCrank / drawn;
+    s.PointY[kO] = s.PointY[kA] + (true_oy - s.PointY[kA]) * kShortestCrank / drawn;
+  }
 
   toolkit::WriteText(s, "\\vskip 0.1pt");
   toolkit::WriteText(s, "\\begin{center}");
@@ -388,6 +397,7 @@ void WritePointOnRodVariant(SharedState& s) {
   }
   toolkit::EndPicture(s);
   toolkit::WriteText(s, "\\end{center}");
+  s.PointX[kO] = true_ox, s.PointY[kO] = true_oy;
 
   // The transport motion: the plane motion of A-B driven by the crank.
   for (int i = 1; i <= 5; ++i) {
