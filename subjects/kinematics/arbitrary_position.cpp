@@ -11,6 +11,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/indexed_array.h"
@@ -280,7 +281,7 @@ void BeginArbitraryPositionProblem(SharedState& s) {
                      " Диск катится без проскальзывания. Найти угловые скорости всех звеньев "
                      "механизма и скорость центра диска (если она не задана) при "
                      "$\\varphi=\\varphi_0$. ");
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
   figures::DefineHatchBox(s, 24, -1, "osnclndrsml", 0, 0);
 }
 

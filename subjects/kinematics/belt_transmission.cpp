@@ -5,6 +5,7 @@
 #include "figures/lines.h"
 #include "figures/supports.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/indexed_array.h"
 #include "toolkit/number_format.h"
@@ -94,7 +95,7 @@ void BeginBeltTransmissionProblem(SharedState& s) {
   s.BlockCentred = true;
   figures::DefineWeightBox(s, "C", 22);
   figures::DefineWeightBox(s, "D", 23);
-  toolkit::WriteBookReference(s, 149);
+  EndStatement(s, 149);
 }
 
 void WriteBeltTransmissionVariant(SharedState& s) {
@@ -105,14 +106,15 @@ void WriteBeltTransmissionVariant(SharedState& s) {
                                             : "~см/с. Определить скорость  груза $C$ ";
   s.Scale = 4;
   const PulleyRadii& r = kRadii[s.P3];
-  double fig_RB = kFigRB;
+  double fig_RB = kFigRB, fig_rB = kFigrB;
 
   const double xa = kFigRA, ya = 2 * kFigRA + 15;
   const BeltArrangement& belt = kArrangements[s.P1];
-  // On pulley B of arrangement 8 both steps are drawn at the small size.
-  if (s.P1 == 8) fig_RB = kFigrB;
+  // Arrangement 8 runs the belt from A's small step to B's big one: B is drawn a size smaller
+  // (steps 8 and 5), so that the open belt clears both pulleys and both of B's steps show.
+  if (s.P1 == 8) fig_RB = kFigrB, fig_rB = 5;
   const double belt_fig_A = belt.on_big_A ? kFigRA : kFigrA;
-  const double belt_fig_B = belt.on_big_B ? fig_RB : kFigrB;
+  const double belt_fig_B = belt.on_big_B ? fig_RB : fig_rB;
   // The picture reaches from load C left of A to the rim of B and the letter M beside it.
   const double right =
       xa + BeltCentreDistance(belt.dx, 1, belt.kind, belt_fig_A, belt_fig_B) + fig_RB + 12;
@@ -126,10 +128,10 @@ void WriteBeltTransmissionVariant(SharedState& s) {
 
   const double d = DrawBeltLines(s, xa, ya, belt.dx, 1, belt.kind, belt_fig_A, belt_fig_B);
   const double xb = xa + d;
-  figures::PutBox(s, "weightD", xb + (fig_RB + kFigrB) - belt_fig_B, ya);
+  figures::PutBox(s, "weightD", xb + (fig_RB + fig_rB) - belt_fig_B, ya);
   figures::PutBox(s, "weightC", xa - (kFigRA + kFigrA - belt_fig_A), ya);
   figures::DrawCircle(s, xb, ya, 2 * fig_RB);
-  figures::DrawCircle(s, xb, ya, 2 * kFigrB);
+  figures::DrawCircle(s, xb, ya, 2 * fig_rB);
   figures::PutHingeBox(s, xb, ya);
   figures::PutBlueLabel(s, "$A$", xa + 8, ya + kFigRA + 1);
   figures::PutBlueLabel(s, "$B$", xb + 5, ya + fig_RB + 1);
@@ -184,7 +186,7 @@ void WriteBeltTransmissionVariant(SharedState& s) {
     label_x = xb + fig_RB + 2;
     label_y = ya;
   } else if (s.P4 == 3) {
-    dot_x = xb + kFigrB;
+    dot_x = xb + fig_rB;
     dot_y = ya;
     label_x = xb + fig_RB + 2;
     label_y = ya;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -390,7 +391,7 @@ void BeginBodyPointMotionProblem(SharedState& s) {
   toolkit::AnsBeginTable(s, 4);
   // The variants ask for different quantities: each answer names its own.
   toolkit::AnsWriteLine(s, "\\No & ответ \\\\\\hline ");
-  toolkit::WriteBookReference(s, 149);
+  EndStatement(s, 149);
 }
 
 void WriteBodyPointMotionVariant(SharedState& s) {

@@ -3,6 +3,7 @@
 #include "subjects/kinematics/plane_curve_laws.h"
 #include "subjects/kinematics/point_motion.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/writers.h"
@@ -30,7 +31,7 @@ void BeginCartesianFlatProblem(SharedState& s) {
                      " Точка движется по закону $x = x(t), y=y(t)$. Для момента времени $t=t_1$");
   toolkit::WriteLine(s, "найти скорость, ускорение точки и радиус кривизны траектории");
   toolkit::WriteLine(s, "($x$ и $y$ даны в см,  $t_1$ --- в c).");
-  toolkit::WriteBookReference(s, 131);
+  EndStatement(s, 131);
 }
 
 void WriteCartesianFlatVariant(SharedState& s) {

@@ -3,6 +3,7 @@
 #include "subjects/kinematics/coordinate_laws.h"
 #include "subjects/kinematics/point_motion.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/writers.h"
@@ -81,7 +82,7 @@ void BeginCartesianSpatialProblem(SharedState& s) {
                         "\\No\\ru &\\mc{$ v_x$}&\\mc{$v_y$}&\\mc{$ v_z$}&\\mc{$ v$}&\\mc{$\\wa_x$}"
                         "&\\mc{$\\wa_y$}&\\mc{$ \\wa_z$}&\\mc{$ \\wa$}&\\mc{$ \\wa_\\tau$}"
                         "&\\mc{$ \\wa_n$}&\\mc{$ R$}\\\\\\hline ");
-  toolkit::WriteBookReference(s, 137);
+  EndStatement(s, 137);
 }
 
 void WriteCartesianSpatialVariant(SharedState& s) {

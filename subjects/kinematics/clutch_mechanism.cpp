@@ -11,6 +11,7 @@
 #include "figures/point_set.h"
 #include "figures/supports.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "subjects/structural/common/linear_system.h"
 #include "toolkit/answers.h"
 #include "toolkit/answers_split.h"
@@ -468,7 +469,7 @@ void BeginClutchMechanismProblem(SharedState& s) {
                      "шарниров  и  для линий движения ползунов (в см). Найти скорость муфты");
   toolkit::WriteLine(s,
                      "$D$ (или  $E$)  относительно  направляющего  стержня (в см/с).");
-  toolkit::WriteBookReference(s, 216);
+  EndStatement(s, 216);
   s.BoxWidth = 120;
   s.BoxHeight = 65;
 }

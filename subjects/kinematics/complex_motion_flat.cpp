@@ -4,6 +4,7 @@
 
 #include "subjects/kinematics/complex_motion.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -74,7 +75,7 @@ void BeginComplexMotionFlatProblem(SharedState& s) {
                      "\\No\\ru &\\mc{$\\wa_r^n$}&\\mc{$\\wa_r^\\tau$}&\\mc{$\\wa_e^n$}&\\mc{$"
                      "\\wa_e^\\tau$}&\\mc{$\\wa_x$}&\\mc{$\\wa_y$}\\\\\\hline ");
   toolkit::WriteText(s, "\\newcommand{\\omge}{\\omega_e}\\newcommand{\\phie}{\\varphi_e}");
-  toolkit::WriteBookReference(s, 195);
+  EndStatement(s, 195);
 }
 
 void WriteComplexMotionFlatVariant(SharedState& s) {

@@ -6,6 +6,7 @@
 #include "figures/lines.h"
 #include "subjects/kinematics/complex_motion.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/picture_frames.h"
@@ -54,7 +55,7 @@ void BeginComplexMotionSpatialProblem(SharedState& s) {
   toolkit::Ans2Write(s,
                      "\\No\\ru&\\mc{$\\wa_r^n$}&\\mc{$\\wa_r^\\tau$}&\\mc{$\\wa_e^n$}&\\mc{$\\wa_e^"
                      "\\tau$}&\\mc{$\\wa_c$}&\\mc{$\\wa_x$}&\\mc{$\\wa_y$}&\\mc{$\\wa$}\\\\\\hline");
-  toolkit::WriteBookReference(s, 202);
+  EndStatement(s, 202);
 }
 
 void WriteComplexMotionSpatialVariant(SharedState& s) {

@@ -12,6 +12,7 @@
 #include "figures/supports.h"
 #include "subjects/kinematics/kinematics.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -154,6 +155,43 @@ void LayOutFourLinkPoints(SharedState& s, const FourLinkData& d) {
   SetPoint(s, kC, s.PointX[kRodEnd] + d.L3 * std::cos(d.phi2),
            s.PointY[kRodEnd] + d.L3 * std::sin(d.phi2));
   SetPoint(s, kE, 0.5 * s.PointX[kB], 0.5 * s.PointY[kB]);
+}
+
+// Distance of point p from the segment a-b (points of the layout).
+double DistanceToRod(const SharedState& s, int p, int a, int b) {
+  const double ax = s.PointX[a], ay = s.PointY[a];
+  const double dx = s.PointX[b] - ax, dy = s.PointY[b] - ay;
+  const double len2 = dx * dx + dy * dy;
+  const double t =
+      len2 > 0 ? std::clamp(((s.PointX[p] - ax) * dx + (s.PointY[p] - ay) * dy) / len2, 0.0, 1.0)
+               : 0.0;
+  return std::hypot(s.PointX[p] - ax - t * dx, s.PointY[p] - ay - t * dy);
+}
+
+// A support drawn on a rod that it does not hold reads as hinged to that rod: where the crank's
+// support O or the rocker's support D falls on (or within a letter of) a foreign rod, that
+// support's rod is lengthened by 5 cm (the lengths printed and solved are those drawn).
+void KeepSupportsOffForeignRods(SharedState& s, FourLinkData& d) {
+  const int rocker_end = s.P5 <= 3 ? kB : kRodEnd;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    double lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0;
+    for (int i : {kA, kB, kC, kO, kD, kRodEnd}) {
+      lo_x = std::min(lo_x, s.PointX[i]), hi_x = std::max(hi_x, s.PointX[i]);
+      lo_y = std::min(lo_y, s.PointY[i]), hi_y = std::max(hi_y, s.PointY[i]);
+    }
+    // A letter is about 6 % of the picture's larger side.
+    const double near = 0.06 * std::max(hi_x - lo_x, hi_y - lo_y);
+    const bool o_on_rod = DistanceToRod(s, kO, kA, rocker_end) < near ||
+                          DistanceToRod(s, kO, rocker_end, kC) < near ||
+                          DistanceToRod(s, kO, kB, kD) < near;
+    const bool d_on_rod = DistanceToRod(s, kD, kA, kO) < near ||
+                          DistanceToRod(s, kD, rocker_end, kC) < near ||
+                          (rocker_end != kB && DistanceToRod(s, kD, kA, rocker_end) < near);
+    if (!o_on_rod && !d_on_rod) return;
+    if (o_on_rod) d.L2 += 5;
+    if (d_on_rod) d.L4 += 5;
+    LayOutFourLinkPoints(s, d);
+  }
 }
 
 // The statics mode's rod middles, where the rods' weights act: D-B, O-A, B-C and A-B.
@@ -611,7 +649,7 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
         "Пренебрегая массами стержней, определить величину момента $M$. \\\\ {\\small В ответе "
         "указаны вспомогательные величины (мощности): $N_a$ --- сил инерции, $N_p$ --- сил "
         "тяжести,      $N_{fr}$ --- сил трения в ползунах, $N_{M}$ --- моментов трения}");
-    toolkit::WriteBookReference(s, 288);
+    EndStatement(s, 288);
     return;
   }
   if (mode == kStaticsMode) {
@@ -627,7 +665,7 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
             (s.Level == 1 ? "сил $F$, $P$" : "силы $F$") +
             " и момента $M$. Учитывая погонный вес стержней $\\rho$, определить реакции опор (в "
             "Н).");
-    toolkit::WriteBookReference(s, 279);
+    EndStatement(s, 279);
     return;
   }
   if (mode != kFourLinkKinematicsMode) return;
@@ -644,7 +682,7 @@ void BeginFourLinkMechanismProblem(SharedState& s, int mode) {
                      "\\No   &$\\omega_{OA}$&$\\omega_{DB}$&$\\omega_{DG}$&$\\omega_{AB}$&$\\omega_{"
                      "BC}$&$\\varepsilon_{AB}$&$\\varepsilon_{BC}$\\ru \\\\ \\hline ");
   toolkit::WriteLine(s, "Найти скорости и ускорения шарниров плоского механизма.");
-  toolkit::WriteBookReference(s, 279);
+  EndStatement(s, 279);
 }
 
 void WriteFourLinkMechanismVariant(SharedState& s, int mode) {
@@ -656,9 +694,10 @@ void WriteFourLinkMechanismVariant(SharedState& s, int mode) {
   s.BoxWidth = 102;
   // The moment mode always drives the crank.
   if (mode == kMomentMode) s.P5 = 1;
-  const FourLinkData d = DeriveFourLink(s);
+  FourLinkData d = DeriveFourLink(s);
   s.LabelStyle = "\\Blue";
   LayOutFourLinkPoints(s, d);
+  if (mode == kFourLinkKinematicsMode) KeepSupportsOffForeignRods(s, d);
   const int n = mode == kStaticsMode ? 11 : 7;
   if (mode == kStaticsMode) LayOutRodMiddles(s);
   figures::FitPointsToBox(s, n, 0);

@@ -12,6 +12,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -395,7 +396,7 @@ void BeginGivenPositionAccelerationsProblem(SharedState& s) {
                      "указано, принимать вертикальными или горизонтальными. Ползун $B$ движется "
                      "горизонтально, ползун $C$ --- вертикально.  Найти угловые ускорения звеньев "
                      "механизма. ");
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
 }
 
 void WriteGivenPositionAccelerationsVariant(SharedState& s) {

@@ -10,6 +10,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -116,7 +117,9 @@ void DeriveScheme4(Data& d, int p1, int p2, int p3, int p4, int p5) {
 void DeriveScheme5(Data& d, int p1, int p2, int p3, int p4, int p6) {
   const int s1a = SignA(p1), s1b = SignB(p1), s2a = SignA(p2), s2b = SignB(p2);
   const int q = p6 / 6, t = 2;
-  const int u = (s2a == s1a || (s2a == -1 && s2b == 1)) ? 4 + q : p3;
+  int u = (s2a == s1a || (s2a == -1 && s2b == 1)) ? 4 + q : p3;
+  // A crank of AB = 1 from below to the left would put its support O on the plate's joint C.
+  if (s2a == 1 && s2b == 1 && u == 1) u = 2;
   const int r = (s1b == -1 && s2a == -1) ? 2 : p4 + 1;
   d.u = u, d.r = r, d.t = t, d.s1a = s1a, d.s1b = s1b, d.s2a = s2a, d.s2b = s2b;
   Set(d, 1, 4 - 7 * s2b, -3 - s2a * u);  // O
@@ -424,7 +427,7 @@ void BeginGivenPositionVelocitiesProblem(SharedState& s) {
                      "звеньев. Длины звеньев даны в сантиметрах. Стержни, направление которых не "
                      "указано, считать вертикальными или горизонтальными. Найти угловые скорости "
                      "звеньев механизма. ");
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
 }
 
 void WriteGivenPositionVelocitiesVariant(SharedState& s) {

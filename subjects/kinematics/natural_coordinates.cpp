@@ -2,6 +2,7 @@
 #include <string>
 
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/writers.h"
@@ -324,7 +325,7 @@ void BeginNaturalCoordinatesProblem(SharedState& s) {
                      "$v$. Определить ускорение  точки,  радиус  кривизны траектории и косинус "
                      "угла наклона касательной к траектории с  осью  $ox$ при заданном значении "
                      "$x$.");
-  toolkit::WriteBookReference(s, 140);
+  EndStatement(s, 140);
 }
 
 void WriteNaturalCoordinatesVariant(SharedState& s) {

@@ -84,6 +84,53 @@ struct PlacedMark {
 
 // Keeps labels off the hinges at O and C (a triangle with its hatching, 12 wide and 10 high,
 // below the joint, or hanging above it when its rod d points upward).
+// The letter M beside its point, off the rod AB: of the places clear of the letters, marks and
+// hinges placed before it, out from the rod and along it by steps, the one nearest M that is
+// nearer M than the joints A and B (the side away from the crank's and the rocker's supports
+// preferred), so that a student reads the letter for the point.
+void PutLetterM(SharedState& s, figures::LabelSpacing& placed) {
+  const double w = figures::LabelWidth("$M$", 10.95), h = 7.5;
+  const double mx = s.PointX[kM], my = s.PointY[kM];
+  double ux = s.PointX[kB] - s.PointX[kA], uy = s.PointY[kB] - s.PointY[kA];
+  const double len = std::hypot(ux, uy);
+  ux /= len, uy /= len;
+  double nx = -uy, ny = ux;  // a normal of the rod
+  const double ox = (s.PointX[kO] + s.PointX[kC]) / 2 - mx;
+  const double oy = (s.PointY[kO] + s.PointY[kC]) / 2 - my;
+  if (nx * ox + ny * oy > 0) nx = -nx, ny = -ny;
+  // The gap from the box with its lower left at (x, y) to the point (px, py).
+  auto gap = [&](double x, double y, double px, double py) {
+    return std::hypot(std::max({x - px, 0.0, px - x - w}), std::max({y - py, 0.0, py - y - h}));
+  };
+  // From the box's centre to its edge along the normal, and 2.5 more to clear the rod.
+  const double off = std::abs(nx) * w / 2 + std::abs(ny) * h / 2 + 2.5;
+  double best = 1e9, bx = 0, by = 0;
+  // Where nothing near clears, further out, and nearest M even if a joint is as near.
+  for (const bool far : {false, true}) {
+    for (const double side : {1.0, -1.0}) {
+      for (double out = 0; out <= (far ? 16 : 8); out += (far ? 1 : 2)) {
+        for (double along = (far ? -15 : -9); along <= (far ? 15 : 9); along += (far ? 1 : 1.5)) {
+          const double x = mx + side * (off + out) * nx + along * ux - w / 2;
+          const double y = my + side * (off + out) * ny + along * uy - h / 2;
+          const double own = gap(x, y, mx, my);
+          const double score = own + (side < 0 ? 1 : 0);
+          const bool nearest = own + 1 <= gap(x, y, s.PointX[kA], s.PointY[kA]) &&
+                               own + 1 <= gap(x, y, s.PointX[kB], s.PointY[kB]);
+          if (score >= best || (!far && !nearest) || !placed.Clears(x, y, w, h)) continue;
+          best = score, bx = x, by = y;
+        }
+      }
+    }
+    if (best < 1e9) break;
+  }
+  if (best < 1e9) {
+    placed.Reserve(bx, by, w, h);
+    figures::PutBlueLabel(s, "$M$", bx, by);
+  } else {
+    figures::PutBlueLabelClear(s, placed, "$M$", mx + off * nx - w / 2, my + off * ny - h / 2, 20);
+  }
+}
+
 void ReserveHinges(const SharedState& s, figures::LabelSpacing& placed, int dir_o, int dir_c) {
   for (const auto& [i, d] : {std::pair{kO, dir_o}, std::pair{kC, dir_c}}) {
     const bool hanging = d >= 3 && d <= 7;
@@ -228,13 +275,13 @@ void BeginPointOnRodProblem(SharedState& s) {
   toolkit::WriteLine(s,
                      " Плоский   шарнирно-стержневой   механизм приводится в движение кривошипом "
                      "$OA$, который вращается против  часовой стрелки с постоянной угловой  "
-                     "скоростью  $\\omega$.  Вдоль  стержня  $AВ$          ");
+                     "скоростью  $\\omega$.  Вдоль  стержня  $AB$          ");
   toolkit::WriteLine(s,
-                     "движется точка $M$ по закону $AM=\\sigma(t)$ или $BM=\\sigma(t)$.Положение "
+                     "движется точка $M$ по закону $AM=\\sigma(t)$ или $BM=\\sigma(t)$. Положение "
                      "механизма при $t=t_1$ указано  на  рисунке. Все размеры даны в см.");
   toolkit::WriteLine(s,
                      "Стержни, положение которых не задано углом, горизонтальны или "
-                     "вертикальны.Найти  абсолютную скорость и абсолютное ускорение точки $M$ в "
+                     "вертикальны. Найти  абсолютную скорость и абсолютное ускорение точки $M$ в "
                      "этот момент.\\\\ \\noindent");
   toolkit::AnsWrite(s, "\\tabcolsep=1pt\\small");
   toolkit::Ans2BeginTable(s, 7);
@@ -290,6 +337,15 @@ void WritePointOnRodVariant(SharedState& s) {
   if (dB >= 3 && dB <= 7) s.PointY[7] = s.PointY[kC] + 12;
   s.BoxHeight = 58;
   figures::FitPointsToBox(s, 7, 0);
+  // A crank shorter than a letter would draw O's hinge on the joint A: it is drawn that long
+  // (the lengths are printed; the motion is solved for the true O, put back after the figure).
+  const double true_ox = s.PointX[kO], true_oy = s.PointY[kO];
+  constexpr double kShortestCrank = 10;
+  if (const double drawn = std::hypot(true_ox - s.PointX[kA], true_oy - s.PointY[kA]);
+      drawn > 0 && drawn < kShortestCrank) {
+    s.PointX[kO] = s.PointX[kA] + (true_ox - s.PointX[kA]) * kShortestCrank / drawn;
+    s.PointY[kO] = s.PointY[kA] + (true_oy - s.PointY[kA]) * kShortestCrank / drawn;
+  }
 
   toolkit::WriteText(s, "\\vskip 0.1pt");
   toolkit::WriteText(s, "\\begin{center}");
@@ -328,11 +384,7 @@ void WritePointOnRodVariant(SharedState& s) {
   figures::PutBlueLabel(s, "\\circle*{3}", x(kM), y(kM));
   // The letter M stays off the hinges.
   ReserveHinges(s, placed, dA, dB);
-  if (s.P3 == 3) {
-    figures::PutBlueLabelClear(s, placed, "$M$", x(kM) + 4, y(kM) - 7, 20);
-  } else {
-    figures::PutBlueLabelClear(s, placed, "$M$", x(kM), y(kM) + 4, 20);
-  }
+  PutLetterM(s, placed);
   if (dA >= 3 && dA <= 7) {
     figures::PutUpHingeBoxAtPoint(s, kO);
   } else {
@@ -345,6 +397,7 @@ void WritePointOnRodVariant(SharedState& s) {
   }
   toolkit::EndPicture(s);
   toolkit::WriteText(s, "\\end{center}");
+  s.PointX[kO] = true_ox, s.PointY[kO] = true_oy;
 
   // The transport motion: the plane motion of A-B driven by the crank.
   for (int i = 1; i <= 5; ++i) {

@@ -4,6 +4,7 @@
 
 #include "subjects/kinematics/point_motion.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/writers.h"
@@ -305,7 +306,7 @@ void BeginPolarProblem(SharedState& s) {
             "Задан закон движения точки в полярных координатах: $\\rho =  \\rho(t)$ (в метрах), "
             "$\\varphi=\\varphi(t)$. В указанный момент времени найти скорость и   ускорение   "
             "точки   в   полярных,    декартовых    и    естественных координатах.");
-  toolkit::WriteBookReference(s, 144);
+  EndStatement(s, 144);
 }
 
 void WritePolarVariant(SharedState& s) {

@@ -12,6 +12,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -51,6 +52,9 @@ void DeriveScheme1(RollingDiskData& d, int p5, int p6, int p7) {
   if (d.p2 == 5) d.p2 = 7;
   if (d.p2 == 4) d.p2 = 9;
   if (d.p3 == 1 && d.p2 == 7) d.p3 = 3;
+  // A crank up to the right from A with AB = R puts C on the crank's line (on O, on the crank
+  // or just beyond O): BC turns to 45 degrees.
+  if (d.p3 == 2 && d.p2 == 7 && d.p4 == 1) d.p3 = 3;
   d.s = p5 + p7 + 1;
   const int p = d.p4;
   d.k = d.p3 - 2;
@@ -131,6 +135,8 @@ void DeriveScheme3(RollingDiskData& d, int p6, int p7) {
 void DeriveScheme4(RollingDiskData& d, int p6, int p7) {
   if (d.p2 == 5) d.p2 = 9;
   d.g = p7 <= 3 ? 1 : 0;
+  // With C on the rim's top a rod BC of 1 would draw B and C on top of each other.
+  if (d.g == 0 && d.p3 == 1) d.p3 = 2;
   Direction(d.p2, d.dx, d.dy);
   d.a = p6 + 3;
   d.b = d.p3;
@@ -769,7 +775,7 @@ void BeginRollingDiskMechanismProblem(SharedState& s, int mode) {
         "vertical.The disk rolls along a horizontal surface without slipping. Find the angular "
         "velocity of all parts of the mechanism. ");
   }
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
   figures::DefineHatchBox(s, 30, -1, "osnclndr", 0, 0);
 }
 

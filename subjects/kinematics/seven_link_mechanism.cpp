@@ -14,6 +14,7 @@
 #include "figures/supports.h"
 #include "subjects/kinematics/kinematics.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "subjects/structural/common/linear_system.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
@@ -577,7 +578,7 @@ void BeginSevenLinkMechanismProblem(SharedState& s, int mode) {
                           "\\No &$X_O$&$Y_O$&$X_N$&$Y_N$&$X_K$&$Y_K$&$X_D$&$Y_D$&$X_H$&$Y_H$"
                           "\\\\\\hline");
   }
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
 }
 
 void WriteSevenLinkMechanismVariant(SharedState& s, int mode) {

@@ -11,6 +11,7 @@
 #include "figures/supports.h"
 #include "subjects/kinematics/kinematics.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -451,7 +452,8 @@ void WriteSixLinkData(SharedState& s, const SixLinkData& d) {
   toolkit::WriteLine(s, "$" + n1 + "$=$" + FormatNumber(d.L1) + "$~см, $" + n2 + "$=$" +
                             FormatNumber(d.L2) + "$~см, \\\\ $" + n3 + "$=$" + FormatNumber(d.r1) +
                             "$~см, $DE$=$" + FormatNumber(d.r2) + "$~см, $R$=$10$~см, ");
-  toolkit::WriteText(s, d.ac_schemes ? "$a_C$ - ?" : "$a_B$ - ?");
+  // One box: TeX may not break the question after its dash.
+  toolkit::WriteText(s, d.ac_schemes ? "\\mbox{$a_C$ - ?}" : "\\mbox{$a_B$ - ?}");
   toolkit::WriteText(s, "}}");
 }
 
@@ -539,7 +541,7 @@ void BeginSixLinkMechanismProblem(SharedState& s, int /*mode*/) {
                      "\\No&$\\omega_{AB}$&$\\omega_{AC}$&$\\omega_{AD}$&$\\omega_{BC}$&$\\omega_{BD}$&"
                      "$\\omega_{CD}$&$\\omega_{DE}$&$a_A$&$a_B$ &$a_C$ & $\\varepsilon_{AB}$& "
                      "$\\varepsilon_{AB}$\\\\ \\hline  ");
-  toolkit::WriteBookReference(s, 279);
+  EndStatement(s, 279);
 }
 
 void WriteSixLinkMechanismVariant(SharedState& s, int /*mode*/) {

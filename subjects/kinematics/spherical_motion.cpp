@@ -6,6 +6,7 @@
 #include "subjects/kinematics/coordinate_laws.h"
 #include "subjects/kinematics/point_motion.h"
 #include "subjects/kinematics/problems.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/indexed_array.h"
 #include "toolkit/number_format.h"
@@ -155,7 +156,7 @@ void BeginSphericalMotionProblem(SharedState& s) {
                      "{\\small Твердое тел совершает сферическое движение, заданном углами "
                      "Эйлера. Найти скорость и ускорение точки,  положение которой дано "
                      "относительно подвижных осей координат.\\vskip2mm}\\noindent ");
-  toolkit::WriteBookReference(s, 222);
+  EndStatement(s, 222);
 }
 
 void WriteSphericalMotionVariant(SharedState& s) {

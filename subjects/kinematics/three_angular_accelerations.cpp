@@ -11,6 +11,7 @@
 #include "figures/point_set.h"
 #include "figures/supports.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/number_format.h"
 #include "toolkit/numerics.h"
@@ -258,7 +259,7 @@ void BeginThreeAngularAccelerationsProblem(SharedState& s) {
                      "звеньев механизма. Длины звеньев даны в см, угловые скорости --- в рад/c,");
   toolkit::WriteLine(s, "угловые ускорения --- в рад/c$^2$. Стержни, положение");
   toolkit::WriteLine(s, "которых не определено углом, вертикальны или горизонтальны.   ");
-  toolkit::WriteBookReference(s, 183);
+  EndStatement(s, 183);
 }
 
 void WriteThreeAngularAccelerationsVariant(SharedState& s) {

@@ -11,6 +11,7 @@
 #include "figures/point_set.h"
 #include "figures/supports.h"
 #include "subjects/kinematics/linkage/linkage_solver.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/number_format.h"
@@ -254,7 +255,7 @@ void BeginThreeAngularVelocitiesProblem(SharedState& s) {
                      "скорости его звеньев были бы равны заданным. Положение опорных  шарниров");
   toolkit::WriteLine(
       s, "четырехзвенника известно. Расстояния даны в см, угловые скорости --- в рад/c.");
-  toolkit::WriteBookReference(s, 179);
+  EndStatement(s, 179);
 }
 
 void WriteThreeAngularVelocitiesVariant(SharedState& s) {

@@ -10,6 +10,7 @@
 #include "figures/lines.h"
 #include "figures/point_set.h"
 #include "figures/supports.h"
+#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/errors.h"
 #include "toolkit/indexed_array.h"
@@ -235,7 +236,7 @@ void BeginTwoDegreesOfFreedomProblem(SharedState& s) {
                      "Длины звеньев даны в сантиметрах. Стержни, направление которых не "
                      "указано, считать горизонтальными или вертикальными. Найти угловые "
                      "скорости всех звеньев механизма. ");
-  toolkit::WriteBookReference(s, 158);
+  EndStatement(s, 158);
 }
 
 void WriteTwoDegreesOfFreedomVariant(SharedState& s) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,14 +19,6 @@ double NumberAfter(const std::string& text, const std::string& marker) {
   if (at == std::string::npos) return std::nan("");
   return std::strtod(text.c_str() + at + marker.size(), nullptr);
 }
-
-// Which step of each pulley carries the belt, by P1 (true: the big step); the loads hang on
-// the other steps. Figure radii: A 20 and 16, B 12 and 8 (arrangement 8 draws B at 8 only).
-struct Belt {
-  bool big_a, big_b;
-};
-const Belt kBelt[9] = {{}, {true, false}, {true, false}, {true, true}, {true, true},
-                       {false, false}, {false, false}, {false, true}, {false, true}};
 
 struct Line {
   double x, y;
@@ -57,6 +50,34 @@ std::vector<Circle> Circles(const std::string& text) {
   return out;
 }
 
+struct Put {
+  double x, y;
+};
+
+// Where `what` (a box use or a braced drawing) is put in the picture.
+std::vector<Put> Puts(const std::string& text, const std::string& what) {
+  std::vector<Put> out;
+  for (std::size_t at = 0; (at = text.find("){" + what, at)) != std::string::npos; ++at) {
+    const std::size_t open = text.rfind("\\put(", at);
+    Put p{};
+    if (open != std::string::npos &&
+        std::sscanf(text.c_str() + open, "\\put(%lf,%lf)", &p.x, &p.y) == 2)
+      out.push_back(p);
+  }
+  return out;
+}
+
+// A stepped pulley as the picture draws it: its centre and the radii of its two steps.
+struct Pulley {
+  double x = 0, y = 0, big = 0, small = 0;
+  // Which step a distance from the centre lies on: 1 the big one, 0 the small one, -1 neither.
+  int StepAt(double r) const {
+    if (std::abs(r - big) < 0.05) return 1;
+    if (std::abs(r - small) < 0.05) return 0;
+    return -1;
+  }
+};
+
 // Distance of (px, py) from the line through l.
 double DistanceToLine(const Line& l, double px, double py) {
   const double len = std::hypot(l.dx, l.dy);
@@ -80,9 +101,40 @@ TEST(BeltTransmission, AnswersFollowFromTheBeltAndTheLoads) {
         const double T = NumberAfter(v.main, " через ");
         ASSERT_EQ(drives_c, p[1] != 3) << what;
 
-        const Belt& belt = kBelt[p[0]];
-        const double ZA = belt.big_a ? RA : rA, ZB = belt.big_b ? RB : rB;
-        const double loadA = belt.big_a ? rA : RA, loadB = belt.big_b ? rB : RB;
+        // The picture tells which step of each pulley carries the belt, each load and the
+        // point M: the big step is R, the small one r.
+        const auto lines = Lines(v.main);
+        const auto circles = Circles(v.main);
+        ASSERT_EQ(lines.size(), 2u) << what;
+        ASSERT_EQ(circles.size(), 4u) << what;
+        Pulley pa{circles[0].x, circles[0].y, std::max(circles[0].d, circles[1].d) / 2,
+                  std::min(circles[0].d, circles[1].d) / 2};
+        Pulley pb{circles[2].x, circles[2].y, std::max(circles[2].d, circles[3].d) / 2,
+                  std::min(circles[2].d, circles[3].d) / 2};
+        ASSERT_EQ(circles[1].x, pa.x) << what;
+        ASSERT_EQ(circles[3].x, pb.x) << what;
+        // Both pulleys are stepped: two circles a student tells apart.
+        ASSERT_GT(pa.big - pa.small, 2) << what;
+        ASSERT_GT(pb.big - pb.small, 2) << what;
+        const int belt_a = pa.StepAt(DistanceToLine(lines[0], pa.x, pa.y));
+        const int belt_b = pb.StepAt(DistanceToLine(lines[0], pb.x, pb.y));
+        ASSERT_NE(belt_a, -1) << what;
+        ASSERT_NE(belt_b, -1) << what;
+        const auto load_c = Puts(v.main, "\\usebox{\\weightC}");
+        const auto load_d = Puts(v.main, "\\usebox{\\weightD}");
+        const auto dot = Puts(v.main, "\\circle*{3}");
+        ASSERT_EQ(load_c.size(), 1u) << what;
+        ASSERT_EQ(load_d.size(), 1u) << what;
+        ASSERT_EQ(dot.size(), 1u) << what;
+        const int step_c = pa.StepAt(std::abs(load_c[0].x - pa.x));
+        const int step_d = pb.StepAt(std::abs(load_d[0].x - pb.x));
+        ASSERT_NE(step_c, -1) << what;
+        ASSERT_NE(step_d, -1) << what;
+        const int m_on_a = pa.StepAt(std::hypot(dot[0].x - pa.x, dot[0].y - pa.y));
+        const int m_on_b = pb.StepAt(std::hypot(dot[0].x - pb.x, dot[0].y - pb.y));
+        ASSERT_TRUE((m_on_a == -1) != (m_on_b == -1)) << what;
+        const double ZA = belt_a == 1 ? RA : rA, ZB = belt_b == 1 ? RB : rB;
+        const double loadA = step_c == 1 ? RA : rA, loadB = step_d == 1 ? RB : rB;
         // V(t) = c t^n of the driving load; derivative by central differences.
         auto law = [&](double t) { return c * std::pow(t, n); };
         const double h = 1e-4;
@@ -97,10 +149,10 @@ TEST(BeltTransmission, AnswersFollowFromTheBeltAndTheLoads) {
           wA = wB * ZB / ZA, eA = eB * ZB / ZA;
           speed = wA * loadA;
         }
-        const double rm[5] = {0, rA, RB, rB, RA};
-        const bool on_a = p[3] == 1 || p[3] == 4;
+        const bool on_a = m_on_a != -1;
+        const double rm = on_a ? (m_on_a == 1 ? RA : rA) : (m_on_b == 1 ? RB : rB);
         const double w = on_a ? wA : wB, e = on_a ? eA : eB;
-        const double at = e * rm[p[3]], an = w * w * rm[p[3]];
+        const double at = e * rm, an = w * w * rm;
         const auto cells = Cells(v.answers);
         ASSERT_EQ(cells.size(), 5u) << v.answers;
         EXPECT_TRUE(kinematics_check::Agrees(cells[1], speed, 3, 1e-6) &&
@@ -113,22 +165,13 @@ TEST(BeltTransmission, AnswersFollowFromTheBeltAndTheLoads) {
         EXPECT_EQ(v.main.find("Найти $V_") != std::string::npos, level == 2) << what;
 
         // Each run of the belt touches both circles that carry it, at its two ends.
-        const auto lines = Lines(v.main);
-        const auto circles = Circles(v.main);
-        ASSERT_EQ(lines.size(), 2u) << what;
-        ASSERT_EQ(circles.size(), 4u) << what;
-        const double ax = circles[0].x, ay = circles[0].y;
-        const double bx = circles[2].x, by = circles[2].y;
-        const double ra = belt.big_a ? 20 : 16;
-        const double rb = belt.big_b ? (p[0] == 8 ? 8 : 12) : 8;
-        EXPECT_EQ(circles[2].d, p[0] == 8 ? 16 : 24) << what;
-        EXPECT_EQ(circles[3].d, 16) << what;
+        const double ra = belt_a == 1 ? pa.big : pa.small, rb = belt_b == 1 ? pb.big : pb.small;
         for (const Line& l : lines) {
           const double ex = l.x + l.e, ey = l.y + l.e * l.dy / l.dx;
-          EXPECT_NEAR(DistanceToLine(l, ax, ay), ra, 0.02) << what;
-          EXPECT_NEAR(DistanceToLine(l, bx, by), rb, 0.02) << what;
-          EXPECT_NEAR(std::hypot(l.x - ax, l.y - ay), ra, 0.02) << what;
-          EXPECT_NEAR(std::hypot(ex - bx, ey - by), rb, 0.03) << what;
+          EXPECT_NEAR(DistanceToLine(l, pa.x, pa.y), ra, 0.02) << what;
+          EXPECT_NEAR(DistanceToLine(l, pb.x, pb.y), rb, 0.02) << what;
+          EXPECT_NEAR(std::hypot(l.x - pa.x, l.y - pa.y), ra, 0.02) << what;
+          EXPECT_NEAR(std::hypot(ex - pb.x, ey - pb.y), rb, 0.03) << what;
         }
         ++checked;
       },
@@ -158,12 +201,12 @@ TEST(BeltTransmission, GoldenLines) {
             std::string::npos)
       << v.main;
 
-  // Arrangement 8: both circles of B at diameter 16.
+  // Arrangement 8 (belt from A's small step to B's big one): B's steps at 16 and 10.
   v = RunOne(6, {8, 1, 1, 1, 1, 1, 1});
   const auto circles = Circles(v.main);
   ASSERT_EQ(circles.size(), 4u);
   EXPECT_EQ(circles[2].d, 16);
-  EXPECT_EQ(circles[3].d, 16);
+  EXPECT_EQ(circles[3].d, 10);
 
   // Level 2 asks for V and a_M in a few words; the row still has four answers.
   v = RunOne(6, {1, 3, 1, 1, 1, 1, 1}, 2);

@@ -6,6 +6,7 @@
 
 #include "shell/dispatch.h"
 #include "subjects/kinematics/kinematics_check.h"
+#include "tests/support/picture_reader.h"
 #include "tests/support/run_harness.h"
 
 namespace {
@@ -107,3 +108,92 @@ TEST(KinematicsTable, PointMotionRowsIgnoreLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text before `end` with the saved boxes' and macros' definitions and the comments taken
+// out: what TeX sets on the page there.
+std::string SetText(const std::string& t, std::size_t end) {
+  std::string out;
+  for (std::size_t i = 0; i < end;) {
+    bool skipped = false;
+    for (const char* head : {"\\newsavebox", "\\sbox", "\\newcommand", "\\providecommand",
+                             "\\renewcommand", "\\def"}) {
+      if (t.compare(i, std::char_traits<char>::length(head), head) != 0) continue;
+      // Skip the command and its braced arguments (and the name of \def).
+      i += std::char_traits<char>::length(head);
+      while (i < end && t[i] != '{') ++i;
+      while (i < end && t[i] == '{') {
+        int depth = 0;
+        do {
+          if (t[i] == '{') ++depth;
+          if (t[i] == '}') --depth;
+          ++i;
+        } while (i < end && depth > 0);
+        while (i < end && (t[i] == '%' || t[i] == '\r' || t[i] == '\n')) ++i;
+      }
+      skipped = true;
+      break;
+    }
+    if (skipped) continue;
+    if (t[i] == '%') {
+      while (i < end && t[i] != '\n') ++i;
+      continue;
+    }
+    out += t[i++];
+  }
+  return out;
+}
+
+}  // namespace
+
+// An examination ticket prints the row's statement and then its variant at once: the figure
+// must start below the statement, not on its last line (where TeX would set it beside the
+// statement's last words).
+TEST(KinematicsTable, TicketFiguresStartBelowTheStatement) {
+  const shell::SubjectTable& table = shell::DefaultSubjectTable();
+  for (int row = 1; row <= kinematics::kKinematicsProblemCount; ++row) {
+    if (!shell::IsBuilt(table, 6, row)) continue;
+    auto s = testing_support::NewState();
+    s->Level = 10;
+    s->TicketMode = true;
+    const std::string t =
+        testing_support::RunTableRow(*s, table, 6, row, {{1, 1, 1, 1, 1, 1, 1}}).main;
+    const std::size_t pic = testing_support::FindPictureAtLeast(t, 40);
+    if (pic == std::string::npos) continue;
+    std::string before = SetText(t, pic);
+    // Ignore what ends a paragraph or starts a line of its own, then look at what is left.
+    auto ends_with = [&](const std::string& tail) {
+      return before.size() >= tail.size() &&
+             before.compare(before.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    while (!before.empty()) {
+      const char c = before.back();
+      if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
+        before.pop_back();
+      } else if (ends_with("\\noindent")) {
+        before.resize(before.size() - 9);
+      } else if (ends_with("\\vbox{")) {
+        before.resize(before.size() - 6);
+      } else if (ends_with("\\tabcolsep=2pt")) {
+        before.resize(before.size() - 14);
+      } else if (ends_with("\\begin{center}")) {
+        before = before.substr(0, before.size() - 14) + "\\par";  // a display of its own
+      } else {
+        break;
+      }
+    }
+    const std::size_t newline = before.rfind("\\\\");
+    const bool new_paragraph = before.empty() || ends_with("\\par") || ends_with("\\\\") ||
+                               (newline != std::string::npos && newline + 12 > before.size() &&
+                                before[newline + 2] == '[' && ends_with("]")) ||
+                               before.find("\n\n", before.size() > 4 ? before.size() - 4 : 0) !=
+                                   std::string::npos;
+    const std::size_t vskip = before.rfind("\\vskip");
+    const bool after_skip =
+        vskip != std::string::npos && before.find_first_of(" ", vskip) == std::string::npos;
+    EXPECT_TRUE(new_paragraph || after_skip)
+        << "row " << row << ": the figure follows \""
+        << before.substr(before.size() > 80 ? before.size() - 80 : 0) << "\"";
+  }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -153,6 +155,25 @@ TEST(PointOnRod, AnswersFollowFromTheMotionOfM) {
   EXPECT_TRUE(testing_support::SweepCovered(checked, 10 * 10 * 3 * 4 * 8 * 2)) << checked;
 }
 
+// One variant of the row as printed: the document, where its figure's \\begin{picture} stands
+// and the figure's text up to its \\end{picture}.
+struct PrintedFigure {
+  std::string main;
+  std::size_t at = std::string::npos;
+  std::string figure;
+};
+
+PrintedFigure RunFigure(const kinematics_check::Params& p, int level) {
+  auto s = testing_support::NewState();
+  s->Level = level;
+  PrintedFigure f;
+  f.main = testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 6, 20, {p}).main;
+  f.at = testing_support::FindPictureAtLeast(f.main, 20);
+  if (f.at != std::string::npos)
+    f.figure = f.main.substr(f.at, f.main.find("\\end{picture}", f.at) - f.at);
+  return f;
+}
+
 // On the printed figure the values of the angle marks stand apart from each other and off the
 // hinges at O and C (the triangle with its hatching, below the joint or hanging above it).
 TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
@@ -161,14 +182,9 @@ TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
   const std::regex hinge(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
   long long checked = 0;
   kinematics_check::ForEachSample({10, 10, 3, 4, 8, 1, 1}, 600, [&](const auto& p, int level) {
-    auto s = testing_support::NewState();
-    s->Level = level;
-    const testing_support::RunTexts texts =
-        testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 6, 20, {p});
-    const std::size_t at = testing_support::FindPictureAtLeast(texts.main, 20);
-    ASSERT_NE(at, std::string::npos) << kinematics_check::Describe(p);
-    const std::size_t end = texts.main.find("\\end{picture}", at);
-    const std::string figure = texts.main.substr(at, end - at);
+    const PrintedFigure printed = RunFigure(p, level);
+    ASSERT_NE(printed.at, std::string::npos) << kinematics_check::Describe(p);
+    const std::string& figure = printed.figure;
     std::vector<PictureBox> hinges;
     for (auto m = std::sregex_iterator(figure.begin(), figure.end(), hinge);
          m != std::sregex_iterator(); ++m) {
@@ -178,8 +194,8 @@ TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
     }
     ASSERT_EQ(hinges.size(), 2u) << figure;
     std::vector<testing_support::PictureLabel> values;
-    for (const testing_support::ReadPicture& picture : reader.Read(texts.main)) {
-      if (picture.offset != at) continue;
+    for (const testing_support::ReadPicture& picture : reader.Read(printed.main)) {
+      if (picture.offset != printed.at) continue;
       for (const auto& label : picture.labels) {
         if (label.text.find("circ") != std::string::npos) values.push_back(label);
       }
@@ -198,6 +214,84 @@ TEST(PointOnRod, AngleValuesStandClearOfEachOtherAndOfTheHinges) {
     ++checked;
   });
   EXPECT_GT(checked, 0);
+}
+
+// The letter M stands beside its point, nearer it than the joints A and B and off the rod AB
+// that carries it: a student takes the letter for the nearest point.
+TEST(PointOnRod, LetterMStandsBesideItsPointOffTheRod) {
+  const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
+  const std::regex dot(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\small \\Blue\{\\circle\*\{3\}\}\})");
+  const std::regex joint(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{ ?3\}\})");
+  long long checked = 0;
+  kinematics_check::ForEachSample({10, 10, 3, 4, 8, 1, 1}, 600, [&](const auto& p, int level) {
+    const PrintedFigure printed = RunFigure(p, level);
+    ASSERT_NE(printed.at, std::string::npos) << kinematics_check::Describe(p);
+    const std::string& figure = printed.figure;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(figure, m, dot)) << figure;
+    const V2 point{std::stod(m[1]), std::stod(m[2])};
+    std::vector<V2> joints;  // A, then B
+    for (auto j = std::sregex_iterator(figure.begin(), figure.end(), joint);
+         j != std::sregex_iterator(); ++j)
+      joints.push_back({std::stod((*j)[1]), std::stod((*j)[2])});
+    ASSERT_EQ(joints.size(), 2u) << figure;
+    const testing_support::PictureLabel* letter = nullptr;
+    for (const testing_support::ReadPicture& picture : reader.Read(printed.main)) {
+      if (picture.offset != printed.at) continue;
+      for (const auto& label : picture.labels) {
+        if (label.text == "M") letter = &label;
+      }
+      ASSERT_NE(letter, nullptr) << figure;
+      const testing_support::PictureBox& b = letter->box;
+      auto gap = [&](V2 q) {
+        return std::hypot(std::max({b.x0 - q.x, 0.0, q.x - b.x1}),
+                          std::max({b.y0 - q.y, 0.0, q.y - b.y1}));
+      };
+      EXPECT_LE(gap(point), 12.5) << kinematics_check::Describe(p) << ": M " << b.Describe()
+                                 << ", its point (" << point.x << ", " << point.y << ")";
+      for (const V2& other : joints) {
+        EXPECT_LT(gap(point), gap(other))
+            << kinematics_check::Describe(p) << ": M " << b.Describe() << " nearer the joint ("
+            << other.x << ", " << other.y << ") than its point";
+      }
+      // The rod, sampled, stays out of the letter's box.
+      bool crosses = false;
+      for (int k = 0; k <= 200; ++k) {
+        const V2 q = joints[0] + (k / 200.0) * (joints[1] - joints[0]);
+        crosses = crosses || (q.x > b.x0 + 0.5 && q.x < b.x1 - 0.5 && q.y > b.y0 + 0.5 &&
+                              q.y < b.y1 - 0.5);
+      }
+      EXPECT_FALSE(crosses) << kinematics_check::Describe(p) << ": M " << b.Describe()
+                            << " on the rod AB";
+    }
+    ++checked;
+  });
+  EXPECT_GT(checked, 0);
+}
+
+// The statement reads as sentences: a space after each full stop (else TeX cannot break the
+// line there and runs it into the margin), and the rod's letters in math are Latin.
+TEST(PointOnRod, StatementSentencesAreSpacedAndLettersLatin) {
+  auto s = testing_support::NewState();
+  const testing_support::RunTexts texts =
+      testing_support::RunTableRow(*s, shell::DefaultSubjectTable(), 6, 20, {{1, 1, 2, 1, 1, 1, 1}});
+  const std::string& t = texts.main;
+  const std::size_t from = t.find("Плоский");
+  ASSERT_NE(from, std::string::npos);
+  const std::string statement = t.substr(from, t.find("\\noindent", from) - from);
+  // A full stop and then at once a letter (Cyrillic letters start with byte 0xD0 or 0xD1).
+  for (std::size_t i = 0; i + 1 < statement.size(); ++i) {
+    const unsigned char next = static_cast<unsigned char>(statement[i + 1]);
+    EXPECT_FALSE(statement[i] == '.' && (next == 0xD0 || next == 0xD1 || std::isalpha(next)))
+        << statement.substr(i > 20 ? i - 20 : 0, 40);
+  }
+  // Math of the statement: no Cyrillic letter between dollars.
+  bool math = false;
+  for (std::size_t i = 0; i < statement.size(); ++i) {
+    if (statement[i] == '$') math = !math;
+    const unsigned char c = static_cast<unsigned char>(statement[i]);
+    EXPECT_FALSE(math && (c == 0xD0 || c == 0xD1)) << statement.substr(i > 20 ? i - 20 : 0, 40);
+  }
 }
 
 TEST(PointOnRod, GoldenLines) {

@@ -251,20 +251,20 @@ TEST(SixLinkMechanism, GoldenLines) {
   // Schemes 11 and 12: G halves A-C, the data ask for a_C, the key gives a_C and eps_AC.
   const auto v = RunOne(9, {11, 1, 2, 3, 1, 2, 1});
   EXPECT_NE(v.main.find("$AG$=$AC/2$"), std::string::npos) << v.main;
-  EXPECT_NE(v.main.find("$~см, $R$=$10$~см, \r\n$a_C$ - ?}}"), std::string::npos) << v.main;
+  EXPECT_NE(v.main.find("$~см, $R$=$10$~см, \r\n\\mbox{$a_C$ - ?}}}"), std::string::npos) << v.main;
   EXPECT_EQ(v.answers, " 1&  32&  16.875&  26.146&  17.504&  52.293&  28.827") << v.answers;
   EXPECT_EQ(v.second_answers,
             "1 & ---&  0.308 & ---& -1.037& -0.124 & ---&  1.167&   64 & ---&  48.720 & ---&   "
             "2.246")
       << v.second_answers;
   const auto w = RunOne(9, {12, 3, 1, 1, 3, 3, 3});
-  EXPECT_NE(w.main.find("$a_C$ - ?}}"), std::string::npos) << w.main;
+  EXPECT_NE(w.main.find("\\mbox{$a_C$ - ?}}}"), std::string::npos) << w.main;
   // Scheme 1: the data text as the student reads it, the key's acceleration block.
   const auto x = RunOne(9, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_NE(x.main.find("\\vskip1mm\\hskip3mm\\parbox[b]{195pt}{\\small  $\\omega_{OA}=1\\frac{1}{c}$,"
                         "\\  $\\alpha=120^\\circ$, $AG$=$AB/2$, \\\\  $OA$=$14$~см,\r\n"
                         "$AB$=$20$~см, $BC$=$20$~см, \\\\ $AD$=$29$~см, $DE$=$29$~см, $R$=$10$~см, \r\n"
-                        "$a_B$ - ?}}"),
+                        "\\mbox{$a_B$ - ?}}}"),
             std::string::npos)
       << x.main;
   EXPECT_EQ(x.second_answers,
