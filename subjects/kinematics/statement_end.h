@@ -1,6 +1,5 @@
 #pragma once
 
-#include "subjects/kinematics/statement_end.h"
 #include "toolkit/answers.h"
 #include "toolkit/state.h"
 #include "toolkit/writers.h"
