@@ -63,10 +63,8 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
   // boxes a row as fit in kRowsWidth, the line exactly as wide as its row (so that latex
   // neither stretches nor overfills it: a row of boxes has no glue to stretch, and without this
   // it always ran over the right edge of the text) and the boxes centred under the text block.
-  // \noboxrows ends the paragraph; what follows it (the answers, whose tables may be wider than
-  // the text) starts at the left edge of the widest row, and its tables are padded
-  // (\paddedtables). Neither opens a group: what the
-  // variants define between them stays defined for the answers.
+  // Neither it nor \noboxrows opens a group: what the variants define between them stays
+  // defined for the answers.
   WriteLine(s, "\\newdimen\\boxrowunit\\newcount\\boxrowcount");
   WriteLine(s,
             "\\def\\boxrows#1#2{\\par\\setbox0\\hbox{#1}\\setbox2\\hbox{#2}"
@@ -79,12 +77,30 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
                 "\\leftskip=\\dimexpr(\\textwidth-\\dimen0)/2\\relax"
                 "\\hsize=\\dimexpr\\leftskip+\\dimen0+\\wd2\\relax}");
   // Answers tables keep at least kAnswersPadding between a rule and a digit, however tightly a
-  // problem type sets \tabcolsep ("1|17.982" must not read as "117.982").
+  // problem type sets \tabcolsep ("1|17.982" must not read as "117.982"). A table's cells are
+  // laid out as anywhere else (see \answerslines).
   WriteLine(s, "\\let\\tabularunpadded\\tabular\\def\\paddedtables{\\def\\tabular{\\ifdim"
                "\\tabcolsep<" + std::string(kAnswersPadding) + " \\tabcolsep=" +
-                   std::string(kAnswersPadding) + "\\fi\\tabularunpadded}}");
-  WriteLine(s, "\\def\\noboxrows{\\par\\leftskip=\\dimexpr(\\textwidth-" + std::string(kRowsWidth) +
-                   ")/2\\relax\\hsize=\\dimexpr\\textwidth-\\leftskip\\relax\\paddedtables}");
+                   std::string(kAnswersPadding) +
+                   "\\fi\\answerswidefalse\\answerscolumnfalse\\tabularunpadded}}");
+  // \noboxrows ends the paragraph of boxes; what follows (the answers) is set on the middle of
+  // the sheet, in a column as wide as the widest row of boxes: every line of it centred, its
+  // tables (which may be wider than the text) too. The answers writers put a problem's answers
+  // into a \parbox as wide as the text (a variant's diagrams, a table): such a box, opened in
+  // the column itself, is the column (\answerscolumn), its lines centred in the column's width
+  // as well; a box inside it, or in a table's cell, is laid out as everywhere else. A line
+  // ended by \\ (which adds \hfil) is centred as one ended by the paragraph (\parfillskip).
+  WriteLine(s, "\\newif\\ifanswerswide\\newif\\ifanswerscolumn\\makeatletter");
+  WriteLine(s, "\\def\\answerslines{\\leftskip=\\dimexpr(\\hsize-" + std::string(kRowsWidth) +
+                   ")/2\\relax plus 2fil\\rightskip=\\dimexpr(\\hsize-" +
+                   std::string(kRowsWidth) +
+                   ")/2\\relax plus 1fil\\parfillskip=0pt plus 1fil\\parindent=0pt}");
+  WriteLine(s, "\\g@addto@macro\\@parboxrestore{\\ifanswerscolumn\\answerscolumnfalse"
+               "\\answerslines\\else\\answerswidefalse\\fi}");
+  WriteLine(s, "\\let\\plaincentering\\centering\\def\\centering{\\plaincentering\\ifanswerswide"
+               "\\answerslines\\leftskip=\\rightskip\\parfillskip=0pt\\fi}\\makeatother");
+  WriteLine(s, "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"
+               "\\answerslines\\paddedtables}");
 }
 
 void OpenAnswerFiles(SharedState& s, const std::filesystem::path& start_dir) {
