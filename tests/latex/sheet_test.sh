@@ -6,7 +6,8 @@
 # (Level 1, 4 tickets), the tickets without a problem and the colloquium sets. Each is typeset
 # (a document the same as an earlier one, as most rows print at many Levels, once), converted to
 # A4 PostScript as the program does and measured: a page with a mark within 5 mm of an edge of
-# the A4 sheet fails the test, named by subject, row and level. WHAT narrows the run to one tab
+# the A4 sheet, or an answers page whose marks stand more than 8 mm off the sheet's middle,
+# fails the test, named by subject, row and level. WHAT narrows the run to one tab
 # (its letter: its rows and their tickets) or to the documents of no tab ("frame": tickets
 # without a problem, colloquium), so that ctest can run the tabs side by side; "tickets" writes
 # the tickets of every built row at LEVELS alone; "all" (the default) runs everything. Exit 77
@@ -45,7 +46,7 @@ report=$("$root/scripts/typeset" --sheet --once "$out")
 typeset_status=$?
 awk 'NR == FNR { who[$4] = "subject " $1 " row " $2 " level " $3; next }
      /^FAIL / { file = $2; sub(":$", "", file); rest = $0; sub("^FAIL [^ ]* ", "", rest);
-                print "OFF THE SHEET OR REJECTED: " (file in who ? who[file] : "?") " (" file "): " rest; next }
+                print "OFF THE SHEET, OFF CENTRE OR REJECTED: " (file in who ? who[file] : "?") " (" file "): " rest; next }
      { print }' "$list" - <<<"$report"
 # The frame's own documents (tickets without a problem, colloquium) hold nothing but the frame:
 # a box latex finds too wide there is the frame's own fault (the ticket's frame once stood
