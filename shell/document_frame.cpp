@@ -25,6 +25,10 @@ constexpr std::string_view kRowsWidth = "545pt";
 // even in \scriptsize.
 constexpr std::string_view kAnswersPadding = "2.5pt";
 
+// The widest a student's name is printed on one line (in the type size around it); a longer
+// name is wrapped (\studentname).
+constexpr std::string_view kNameWidth = "11em";
+
 }  // namespace
 
 char LevelLetter(int level) { return static_cast<char>(64 + level); }
@@ -54,6 +58,13 @@ void OpenDocument(SharedState& s, const std::filesystem::path& start_dir, std::s
             "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{"
             "\\frac{#1}{#2}}}\\newcommand{\\mc}[1]{\\multicolumn{1}{|c|}{#1}}\\def\\wa{ a}");
   WriteRowsOfBoxesMacros(s);
+  // A student's name (students mode) as it stands or, when it is wider than kNameWidth, in
+  // \scriptsize, in lines of that width: a names column of the answers stays narrow however
+  // long a name, and a table (one page at most) grows by a few points a long name.
+  WriteLine(s, "\\newdimen\\studentnamewidth\\def\\studentname#1{\\setbox0\\hbox{#1}"
+               "\\studentnamewidth=" + std::string(kNameWidth) +
+                   "\\ifdim\\wd0>\\studentnamewidth{\\scriptsize\\parbox[t]{\\studentnamewidth}"
+                   "{\\raggedright#1}}\\else\\box0\\fi}");
   WriteLine(s, "\\setcounter{zdch}{" + toolkit::FormatNumber(s.ProblemNumber) + "}");
 }
 

@@ -73,6 +73,13 @@ class StudentNamesKeeper {
   decltype(SharedState::StudentNames) saved_;
 };
 
+// A student's name as the documents print it: in \studentname, which wraps a name too long for
+// a table's column (the document frame defines it).
+std::string StudentNameLatex(const std::string& printable) {
+  if (printable.empty()) return printable;
+  return "\\studentname{" + toolkit::EscapeLatexText(printable) + "}";
+}
+
 // The students' names are plain text typed by people: while a Start writes, the run sees them
 // as LaTeX that prints them as typed (letters Windows-1251 lacks by their plain Latin form),
 // and the list is back as typed when the Start ends. changed lists the names printed
@@ -87,7 +94,7 @@ class LatexStudentNames {
         changed += "\n" + saved_[i] + (unprintable ? " (some letters print as \"?\")"
                                                       : " \u2192 " + printable);
       }
-      s.StudentNames[i] = toolkit::EscapeLatexText(printable);
+      s.StudentNames[i] = i >= 2 ? StudentNameLatex(printable) : toolkit::EscapeLatexText(printable);
     }
   }
   ~LatexStudentNames() { s_.StudentNames = std::move(saved_); }
