@@ -457,7 +457,8 @@ void WriteBentRodDeformationVariant(SharedState& s) {
   AnsPlaceBentRodForceP(s, pm);
   AnsWrite(s, "}");
   const double k = 12 / v.MomentMax;
-  AnsBeginVariantBox(s, 200);
+  // In students mode too: the diagrams need the width beside a name.
+  AnsBeginVariantBox(s, toolkit::kAnswersBoxWidth);
   // Each diagram over the rod. The values keep clear of the letters G and P, of the diagram's
   // name and of each other.
   auto diagram = [&](double width, double name_dx, const std::string& name, auto draw) {
