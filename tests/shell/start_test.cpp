@@ -122,6 +122,9 @@ TEST_F(ProblemSetStartTest, WritesTheWholeDocumentAndBothAnswersFilesByteForByte
       "\\answerslines\\leftskip=\\rightskip\\parfillskip=0pt\\fi}\\makeatother\r\n"
       "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"
       "\\answerslines\\paddedtables}\r\n"
+      "\\newdimen\\studentnamewidth\\def\\studentname#1{\\setbox0\\hbox{#1}"
+      "\\studentnamewidth=11em\\ifdim\\wd0>\\studentnamewidth{\\scriptsize"
+      "\\parbox[t]{\\studentnamewidth}{\\raggedright#1}}\\else\\box0\\fi}\r\n"
       "\\setcounter{zdch}{1}\r\n"
       "\\Red{\\begin{center}{\\Large\\bf Sum of two numbers  }\\end{center}}\r\n"
       "Find $a+b$.\r\n"
@@ -215,9 +218,9 @@ TEST_F(ProblemSetStartTest, StudentsModeNamesFileHeadingsAndAnswersRows) {
 
   const std::string main = Utf8("o1aIVT-21C.tex");
   EXPECT_NE(main.find("\\noindent{\\small \\Blue{{\\bf Problem~\\arabic{zdch}.1.}}}\r\n"
-                      "\\hfill {\\small\\it Иванов И.} \\vskip1pt$a="),
+                      "\\hfill {\\small\\it \\studentname{Иванов И.}} \\vskip1pt$a="),
             std::string::npos);
-  EXPECT_NE(main.find("\\hfill {\\small\\it Петров П.} \\vskip1pt"), std::string::npos);
+  EXPECT_NE(main.find("\\hfill {\\small\\it \\studentname{Петров П.}} \\vskip1pt"), std::string::npos);
   EXPECT_EQ(main.find("Problem~\\arabic{zdch}.3."), std::string::npos);  // two variants, from 1
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(main.find("\\tiny{\\it"), std::string::npos);
@@ -225,8 +228,8 @@ TEST_F(ProblemSetStartTest, StudentsModeNamesFileHeadingsAndAnswersRows) {
   EXPECT_NE(main.find("\\input{otv/otvo1aIVT-21C.tex}"), std::string::npos);
 
   const std::string ans = Utf8("otv/otvo1aIVT-21C.tex");
-  EXPECT_NE(ans.find(" & Иванов И.\\\\2 & & "), std::string::npos);
-  EXPECT_NE(ans.find(" & Петров П.\\\\\\hline\\end{tabular}\\end{center}1.ИВТ-21}"),
+  EXPECT_NE(ans.find(" & \\studentname{Иванов И.}\\\\2 & & "), std::string::npos);
+  EXPECT_NE(ans.find(" & \\studentname{Петров П.}\\\\\\hline\\end{tabular}\\end{center}1.ИВТ-21}"),
             std::string::npos);
 }
 
@@ -657,7 +660,7 @@ TEST_F(ProblemSetStartTest, StudentsListWithoutGroupAndForeignLettersIsToldOnce)
             "These names hold letters that Windows-1251 cannot print and were written in their "
             "plain Latin form:\nMüller Zoë → Muller Zoe\nŁukasz 中 (some letters print as \"?\")");
   const std::string main = Utf8("o1aGroupC.tex");
-  EXPECT_NE(main.find("{\\small\\it Muller Zoe}"), std::string::npos);
+  EXPECT_NE(main.find("{\\small\\it \\studentname{Muller Zoe}}"), std::string::npos);
   EXPECT_EQ(s->StudentNames[2], "Müller Zoë");  // the list stays as typed
   EXPECT_EQ(status, std::vector<std::string>{"Written o1aGroupC.tex in " + dir.path().string() +
                                              ": 3 variants"});
