@@ -109,9 +109,12 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
   WriteLine(s, "\\g@addto@macro\\@parboxrestore{\\ifanswerscolumn\\answerscolumnfalse"
                "\\answerslines\\else\\answerswidefalse\\fi}");
   WriteLine(s, "\\let\\plaincentering\\centering\\def\\centering{\\plaincentering\\ifanswerswide"
-               "\\answerslines\\leftskip=\\rightskip\\parfillskip=0pt\\fi}\\makeatother");
+               "\\answerslines\\leftskip=\\rightskip\\parfillskip=0pt\\fi}");
+  // A caption above an answers table ("Реакции опор.\\") stays on the table's page: no page
+  // breaks before a table's centred block nor before a paragraph's last line.
   WriteLine(s, "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"
-               "\\answerslines\\paddedtables}");
+               "\\answerslines\\@beginparpenalty=10000 \\widowpenalty=10000 \\paddedtables}"
+               "\\makeatother");
 }
 
 void OpenAnswerFiles(SharedState& s, const std::filesystem::path& start_dir) {
