@@ -25,8 +25,8 @@ constexpr std::string_view kRowsWidth = "545pt";
 // even in \scriptsize.
 constexpr std::string_view kAnswersPadding = "2.5pt";
 
-// The widest a student's name is printed on one line (in the type size around it); a longer
-// name is wrapped (\studentname).
+// The widest a student's name is printed in the type size around it; a longer name is printed
+// smaller and wrapped (\studentname).
 constexpr std::string_view kNameWidth = "11em";
 
 }  // namespace
@@ -63,8 +63,8 @@ void OpenDocument(SharedState& s, const std::filesystem::path& start_dir, std::s
   // long a name, and a table (one page at most) grows by a few points a long name.
   WriteLine(s, "\\newdimen\\studentnamewidth\\def\\studentname#1{\\setbox0\\hbox{#1}"
                "\\studentnamewidth=" + std::string(kNameWidth) +
-                   "\\ifdim\\wd0>\\studentnamewidth{\\scriptsize\\parbox[t]{\\studentnamewidth}"
-                   "{\\raggedright#1}}\\else\\box0\\fi}");
+                   "\\ifdim\\wd0>\\studentnamewidth{\\scriptsize\\parbox[t]{\\studentnamewidth}{\\raggedright#1}}"
+                   "\\else\\box0\\fi}");
   WriteLine(s, "\\setcounter{zdch}{" + toolkit::FormatNumber(s.ProblemNumber) + "}");
 }
 
@@ -109,7 +109,8 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
   WriteLine(s, "\\g@addto@macro\\@parboxrestore{\\ifanswerscolumn\\answerscolumnfalse"
                "\\answerslines\\else\\answerswidefalse\\fi}");
   WriteLine(s, "\\let\\plaincentering\\centering\\def\\centering{\\plaincentering\\ifanswerswide"
-               "\\answerslines\\leftskip=\\rightskip\\parfillskip=0pt\\fi}");
+               "\\answerslines\\leftskip=\\dimexpr(\\hsize-" + std::string(kRowsWidth) +
+                   ")/2\\relax plus 1fil minus 10pt\\rightskip=\\leftskip\\parfillskip=0pt\\fi}");
   // A caption above an answers table ("Реакции опор.\\") stays on the table's page: no page
   // breaks before a table's centred block nor before a paragraph's last line.
   WriteLine(s, "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"
