@@ -63,8 +63,8 @@ void OpenDocument(SharedState& s, const std::filesystem::path& start_dir, std::s
   // long a name, and a table (one page at most) grows by a few points a long name.
   WriteLine(s, "\\newdimen\\studentnamewidth\\def\\studentname#1{\\setbox0\\hbox{#1}"
                "\\studentnamewidth=" + std::string(kNameWidth) +
-                   "\\ifdim\\wd0>\\studentnamewidth{\\scriptsize\\parbox[t]{\\studentnamewidth}{\\raggedright#1}}"
-                   "\\else\\box0\\fi}");
+                   "\\ifdim\\wd0>\\studentnamewidth{\\scriptsize"
+                   "\\parbox[t]{\\studentnamewidth}{\\raggedright#1}}\\else\\box0\\fi}");
   WriteLine(s, "\\setcounter{zdch}{" + toolkit::FormatNumber(s.ProblemNumber) + "}");
 }
 
@@ -101,6 +101,8 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
   // the column itself, is the column (\answerscolumn), its lines centred in the column's width
   // as well; a box inside it, or in a table's cell, is laid out as everywhere else. A line
   // ended by \\ (which adds \hfil) is centred as one ended by the paragraph (\parfillskip).
+  // A table up to 20pt wider than the column stands out of it equally on both sides (the
+  // sheet's margin beside the column takes 10pt), not on the right alone.
   WriteLine(s, "\\newif\\ifanswerswide\\newif\\ifanswerscolumn\\makeatletter");
   WriteLine(s, "\\def\\answerslines{\\leftskip=\\dimexpr(\\hsize-" + std::string(kRowsWidth) +
                    ")/2\\relax plus 2fil\\rightskip=\\dimexpr(\\hsize-" +
@@ -110,7 +112,8 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
                "\\answerslines\\else\\answerswidefalse\\fi}");
   WriteLine(s, "\\let\\plaincentering\\centering\\def\\centering{\\plaincentering\\ifanswerswide"
                "\\answerslines\\leftskip=\\dimexpr(\\hsize-" + std::string(kRowsWidth) +
-                   ")/2\\relax plus 1fil minus 10pt\\rightskip=\\leftskip\\parfillskip=0pt\\fi}");
+                   ")/2\\relax plus 1fil minus 10pt\\rightskip=\\leftskip"
+                   "\\parfillskip=0pt\\fi}");
   // A caption above an answers table ("Реакции опор.\\") stays on the table's page: no page
   // breaks before a table's centred block nor before a paragraph's last line.
   WriteLine(s, "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"

@@ -94,7 +94,8 @@ class LatexStudentNames {
         changed += "\n" + saved_[i] + (unprintable ? " (some letters print as \"?\")"
                                                       : " \u2192 " + printable);
       }
-      s.StudentNames[i] = i >= 2 ? StudentNameLatex(printable) : toolkit::EscapeLatexText(printable);
+      s.StudentNames[i] =
+          i >= 2 ? StudentNameLatex(printable) : toolkit::EscapeLatexText(printable);
     }
   }
   ~LatexStudentNames() { s_.StudentNames = std::move(saved_); }

@@ -189,8 +189,9 @@ bool WriteOne(const Options& o, CataloguePlatform& platform, int subject, int ro
                    : std::string(mode == 1 ? "tickets" : "colloquium");
   if (!shell::Start(*s, session, platform)) {
     // A row without a problem type in a tab that has rows is refused, rightly.
-    if (mode == 0 && subject >= 1 && shell::FindSubject(shell::DefaultSubjectTable(), subject)->Tab &&
-        !shell::IsBuilt(shell::DefaultSubjectTable(), subject, row)) {
+    const shell::SubjectTable& table = shell::DefaultSubjectTable();
+    if (mode == 0 && subject >= 1 && shell::FindSubject(table, subject)->Tab != nullptr &&
+        !shell::IsBuilt(table, subject, row)) {
       std::cout << label << " " << row << " " << level << " nothing-written\n";
       return true;
     }
