@@ -1,5 +1,6 @@
 // Every built row, written in memory at Levels 1..10 over a deterministic sample of parameter
-// sets (every set under TARBEL_FULL) and once more in students mode, read back with the picture
+// sets (every set under TARBEL_FULL), and in test cases of their own the first Level of that
+// sample in students mode, read back with the picture
 // reader: LaTeX reserves exactly the declared size of a picture, so whatever a figure draws
 // outside it lands on the heading, the data lines or the next box; and two labels whose boxes
 // overlap, or a label over the digits of a dimension number, cannot be read. The documents and
@@ -95,8 +96,10 @@ std::vector<std::pair<int, std::vector<testing_support::VariantParams>>> RowSamp
 
 enum class Check { kExtent, kLabels };
 
-// Runs every built row of one tab and returns the rows with a fault of the given kind.
-std::map<std::string, Finding> CheckTab(int subject, Check check, long long* pictures_read) {
+// Runs every built row of one tab (in students mode: the first run of its sample alone) and
+// returns the rows with a fault of the given kind.
+std::map<std::string, Finding> CheckTab(int subject, Check check, long long* pictures_read,
+                                        bool students_mode) {
   const shell::SubjectTable& table = shell::DefaultSubjectTable();
   const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
   std::map<std::string, Finding> found;
@@ -107,15 +110,15 @@ std::map<std::string, Finding> CheckTab(int subject, Check check, long long* pic
     if (!shell::IsBuilt(table, subject, problem)) continue;
     const std::string row = std::string(tab.Letter) + std::to_string(problem);
     // Students mode prints the variants' boxes and answers under other headings: the first run
-    // of the sample is read once more in it.
+    // of the sample is read in it.
     auto runs = RowSample(ranges, problem);
-    const std::size_t plain_runs = runs.size();
-    if (!runs.empty()) runs.push_back(runs.front());
+    if (students_mode && runs.size() > 1) runs.resize(1);
     // A list of one group and 39 students prints 39 variants at most.
-    if (runs.size() > plain_runs && runs.back().second.size() > 39) runs.back().second.resize(39);
+    if (students_mode && !runs.empty() && runs.back().second.size() > 39)
+      runs.back().second.resize(39);
     for (std::size_t run = 0; run < runs.size(); ++run) {
       const auto& [level, sets] = runs[run];
-      const bool students = run >= plain_runs;
+      const bool students = students_mode;
       auto s = testing_support::NewState();
       s->Level = level;
       s->AnswersOn = true;
@@ -198,9 +201,10 @@ std::map<std::string, Finding> CheckTab(int subject, Check check, long long* pic
   return found;
 }
 
-void ExpectTab(int subject, Check check, const std::set<std::string>& waiting) {
+void ExpectTab(int subject, Check check, const std::set<std::string>& waiting,
+               bool students_mode = false) {
   long long pictures = 0;
-  const std::map<std::string, Finding> found = CheckTab(subject, check, &pictures);
+  const std::map<std::string, Finding> found = CheckTab(subject, check, &pictures, students_mode);
   std::ostringstream failures, mended;
   int failing = 0;
   const std::string letter(shell::SubjectLetters[static_cast<std::size_t>(subject - 1)]);
@@ -230,6 +234,14 @@ TEST_P(EveryRowPicture, DrawsNothingOutsideItsDeclaredBox) {
 
 TEST_P(EveryRowPicture, LabelsDoNotOverlap) {
   ExpectTab(GetParam(), Check::kLabels, kLabelsOverlap);
+}
+
+TEST_P(EveryRowPicture, InStudentsModeDrawsNothingOutsideItsDeclaredBox) {
+  ExpectTab(GetParam(), Check::kExtent, kDrawsOutside, true);
+}
+
+TEST_P(EveryRowPicture, InStudentsModeLabelsDoNotOverlap) {
+  ExpectTab(GetParam(), Check::kLabels, kLabelsOverlap, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, EveryRowPicture, testing::Range(1, 10),
