@@ -25,6 +25,10 @@ constexpr std::string_view kRowsWidth = "545pt";
 // even in \scriptsize.
 constexpr std::string_view kAnswersPadding = "2.5pt";
 
+// The widest a student's name is printed in the type size around it; a longer name is printed
+// smaller and wrapped (\studentname).
+constexpr std::string_view kNameWidth = "11em";
+
 }  // namespace
 
 char LevelLetter(int level) { return static_cast<char>(64 + level); }
@@ -54,6 +58,13 @@ void OpenDocument(SharedState& s, const std::filesystem::path& start_dir, std::s
             "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{"
             "\\frac{#1}{#2}}}\\newcommand{\\mc}[1]{\\multicolumn{1}{|c|}{#1}}\\def\\wa{ a}");
   WriteRowsOfBoxesMacros(s);
+  // A student's name (students mode) as it stands or, when it is wider than kNameWidth, in
+  // \scriptsize, in lines of that width: a names column of the answers stays narrow however
+  // long a name, and a table (one page at most) grows by a few points a long name.
+  WriteLine(s, "\\newdimen\\studentnamewidth\\def\\studentname#1{\\setbox0\\hbox{#1}"
+               "\\studentnamewidth=" + std::string(kNameWidth) +
+                   "\\ifdim\\wd0>\\studentnamewidth{\\scriptsize"
+                   "\\parbox[t]{\\studentnamewidth}{\\raggedright#1}}\\else\\box0\\fi}");
   WriteLine(s, "\\setcounter{zdch}{" + toolkit::FormatNumber(s.ProblemNumber) + "}");
 }
 
@@ -63,10 +74,8 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
   // boxes a row as fit in kRowsWidth, the line exactly as wide as its row (so that latex
   // neither stretches nor overfills it: a row of boxes has no glue to stretch, and without this
   // it always ran over the right edge of the text) and the boxes centred under the text block.
-  // \noboxrows ends the paragraph; what follows it (the answers, whose tables may be wider than
-  // the text) starts at the left edge of the widest row, and its tables are padded
-  // (\paddedtables). Neither opens a group: what the
-  // variants define between them stays defined for the answers.
+  // Neither it nor \noboxrows opens a group: what the variants define between them stays
+  // defined for the answers.
   WriteLine(s, "\\newdimen\\boxrowunit\\newcount\\boxrowcount");
   WriteLine(s,
             "\\def\\boxrows#1#2{\\par\\setbox0\\hbox{#1}\\setbox2\\hbox{#2}"
@@ -79,12 +88,37 @@ void WriteRowsOfBoxesMacros(SharedState& s) {
                 "\\leftskip=\\dimexpr(\\textwidth-\\dimen0)/2\\relax"
                 "\\hsize=\\dimexpr\\leftskip+\\dimen0+\\wd2\\relax}");
   // Answers tables keep at least kAnswersPadding between a rule and a digit, however tightly a
-  // problem type sets \tabcolsep ("1|17.982" must not read as "117.982").
+  // problem type sets \tabcolsep ("1|17.982" must not read as "117.982"). A table's cells are
+  // laid out as anywhere else (see \answerslines).
   WriteLine(s, "\\let\\tabularunpadded\\tabular\\def\\paddedtables{\\def\\tabular{\\ifdim"
                "\\tabcolsep<" + std::string(kAnswersPadding) + " \\tabcolsep=" +
-                   std::string(kAnswersPadding) + "\\fi\\tabularunpadded}}");
-  WriteLine(s, "\\def\\noboxrows{\\par\\leftskip=\\dimexpr(\\textwidth-" + std::string(kRowsWidth) +
-                   ")/2\\relax\\hsize=\\dimexpr\\textwidth-\\leftskip\\relax\\paddedtables}");
+                   std::string(kAnswersPadding) +
+                   "\\fi\\answerswidefalse\\answerscolumnfalse\\tabularunpadded}}");
+  // \noboxrows ends the paragraph of boxes; what follows (the answers) is set on the middle of
+  // the sheet, in a column as wide as the widest row of boxes: every line of it centred, its
+  // tables (which may be wider than the text) too. The answers writers put a problem's answers
+  // into a \parbox as wide as the text (a variant's diagrams, a table): such a box, opened in
+  // the column itself, is the column (\answerscolumn), its lines centred in the column's width
+  // as well; a box inside it, or in a table's cell, is laid out as everywhere else. A line
+  // ended by \\ (which adds \hfil) is centred as one ended by the paragraph (\parfillskip).
+  // A table up to 20pt wider than the column stands out of it equally on both sides (the
+  // sheet's margin beside the column takes 10pt), not on the right alone.
+  WriteLine(s, "\\newif\\ifanswerswide\\newif\\ifanswerscolumn\\makeatletter");
+  WriteLine(s, "\\def\\answerslines{\\leftskip=\\dimexpr(\\hsize-" + std::string(kRowsWidth) +
+                   ")/2\\relax plus 2fil\\rightskip=\\dimexpr(\\hsize-" +
+                   std::string(kRowsWidth) +
+                   ")/2\\relax plus 1fil\\parfillskip=0pt plus 1fil\\parindent=0pt}");
+  WriteLine(s, "\\g@addto@macro\\@parboxrestore{\\ifanswerscolumn\\answerscolumnfalse"
+               "\\answerslines\\else\\answerswidefalse\\fi}");
+  WriteLine(s, "\\let\\plaincentering\\centering\\def\\centering{\\plaincentering\\ifanswerswide"
+               "\\answerslines\\leftskip=\\dimexpr(\\hsize-" + std::string(kRowsWidth) +
+                   ")/2\\relax plus 1fil minus 10pt\\rightskip=\\leftskip"
+                   "\\parfillskip=0pt\\fi}");
+  // A caption above an answers table ("Реакции опор.\\") stays on the table's page: no page
+  // breaks before a table's centred block nor before a paragraph's last line.
+  WriteLine(s, "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"
+               "\\answerslines\\@beginparpenalty=10000 \\widowpenalty=10000 \\paddedtables}"
+               "\\makeatother");
 }
 
 void OpenAnswerFiles(SharedState& s, const std::filesystem::path& start_dir) {

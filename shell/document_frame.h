@@ -30,7 +30,8 @@ void OpenAnswerFiles(SharedState& s, const std::filesystem::path& start_dir);
 
 /// Writes the definitions of \boxrows{box}{after}, which lays the next paragraph out as centred
 /// rows of boxes as wide as the sample box, each followed by the space "after" and a blank, and
-/// \noboxrows, which ends that paragraph.
+/// \noboxrows, which ends that paragraph and sets what follows (the answers) centred on the
+/// sheet, in a column as wide as the widest row of boxes.
 void WriteRowsOfBoxesMacros(SharedState& s);
 
 /// Writes the five "%%" comment lines that name the program into the main file.

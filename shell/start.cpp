@@ -73,6 +73,13 @@ class StudentNamesKeeper {
   decltype(SharedState::StudentNames) saved_;
 };
 
+// A student's name as the documents print it: in \studentname, which wraps a name too long for
+// a table's column (the document frame defines it).
+std::string StudentNameLatex(const std::string& printable) {
+  if (printable.empty()) return printable;
+  return "\\studentname{" + toolkit::EscapeLatexText(printable) + "}";
+}
+
 // The students' names are plain text typed by people: while a Start writes, the run sees them
 // as LaTeX that prints them as typed (letters Windows-1251 lacks by their plain Latin form),
 // and the list is back as typed when the Start ends. changed lists the names printed
@@ -82,7 +89,8 @@ class LatexStudentNames {
   LatexStudentNames(SharedState& s, std::string& changed) : s_(s), saved_(s.StudentNames) {
     for (int i = 0; i <= 40; ++i) {
       if (i >= 2 && i <= s.StudentLineCount) NotePrintedOtherwise(saved_[i], changed);
-      s.StudentNames[i] = toolkit::EscapeLatexText(saved_[i]);
+      s.StudentNames[i] =
+          i >= 2 ? StudentNameLatex(saved_[i]) : toolkit::EscapeLatexText(saved_[i]);
     }
   }
   ~LatexStudentNames() { s_.StudentNames = std::move(saved_); }

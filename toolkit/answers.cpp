@@ -90,7 +90,7 @@ void AnsBeginVariantBox(Run& r, int w) {
                     FormatNumber(PrintedVariantNumber(r)) + R"(.}\hfill )" + StudentOfVariant(r) +
                     R"( \\ )");
   } else {
-    AnsWrite(r, R"(\noindent\fbox{\parbox{380pt}{{\bf )" +
+    AnsWrite(r, R"(\noindent\fbox{\parbox{)" + FormatNumber(kAnswersBoxWidth) + R"(pt}{{\bf )" +
                     FormatNumberSci(PrintedVariantNumber(r)) + R"(.} \\ )");
   }
 }

@@ -41,8 +41,11 @@ void CloseAnswersTables(Run& r);
 /// Opens the small two-column answers table of the current variant (numbered N, the student
 /// named in students mode); leaves AnsTableOpen false, the caller closes the table.
 void AnsBeginVariant(Run& r);
+/// Width in pt of a variant's framed answers box outside students mode; in students mode a row
+/// whose answers need it (diagrams side by side) passes it as well.
+inline constexpr int kAnswersBoxWidth = 380;
 /// Opens the framed answers box of the current variant, without a line end (width w in
-/// students mode, 380pt otherwise); the caller closes it.
+/// students mode, kAnswersBoxWidth otherwise); the caller closes it.
 void AnsBeginVariantBox(Run& r, int w);
 /// Unless TicketMode, the theoretical-mechanics book citation with the page, to the main file.
 void WriteBookReference(Run& r, int page);

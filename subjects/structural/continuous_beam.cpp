@@ -221,7 +221,8 @@ void WriteContinuousBeamVariant(SharedState& s) {
   // Answers: the moment diagram (absolute end values), then the shear diagram.
   const double x1 = s.PointX[1], x6 = s.PointX[6];
   const auto station = [&](int k) { return v.Station[k] * s.Scale; };
-  AnsBeginVariantBox(s, 200);
+  // In students mode too: the diagrams need the width beside a name.
+  AnsBeginVariantBox(s, toolkit::kAnswersBoxWidth);
   AnsBeginDiagramPicture(s, x6);
   AnsSetLineWidth(s, 12);
   AnsMoveTo(s, x1, 0);

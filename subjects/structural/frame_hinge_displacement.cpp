@@ -559,7 +559,8 @@ void WriteFrameHingeDisplacementVariant(SharedState& s) {
       (s.VariantIndex - 1) % kVariantsPerParagraph == 0) {
     AnsWrite(s, "}\\par \\parbox{430pt}{");
   }
-  AnsBeginVariantBox(s, 200);
+  // In students mode too: the diagrams need the width beside a name.
+  AnsBeginVariantBox(s, toolkit::kAnswersBoxWidth);
   AnsDrawFrameMomentDiagram(s, v, p2, v.LoadMoment, 1);
   AnsDrawFrameMomentDiagram(s, v, p2, v.UnitMoment, 2);
   AnsWrite(s, "}}\\\\ ");

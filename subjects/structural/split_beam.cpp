@@ -217,7 +217,8 @@ void WriteHingedMultispanBeamVariant(SharedState& s) {
 
   // Answers: the moment diagram with absolute end values, then the shears with signed ones.
   const auto at = [&](int k) { return v.Station[k] * s.Scale; };
-  AnsBeginVariantBox(s, 200);
+  // In students mode too: the diagrams need the width beside a name.
+  AnsBeginVariantBox(s, toolkit::kAnswersBoxWidth);
   const double end = at(9);
   AnsBeginDiagramPicture(s, end);
   AnsSetLineWidth(s, 12);

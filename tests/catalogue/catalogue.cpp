@@ -1,6 +1,7 @@
 // catalogue --list
 // catalogue OUTDIR [--subject S] [--row R] [--levels 1,5,10] [--variants N] [--set N]
 //           [--answers on|off] [--mode problems|tickets|colloquium] [--rows all|built]
+//           [--students FILE]
 //
 // --list prints one line per problem row of every tab: letter, row, "built" or "not-built",
 // title (a tab without rows prints one line with row 0). Otherwise writes documents through the
@@ -11,8 +12,12 @@
 // Parameter files are drawn from a fixed seed, so a fresh OUTDIR always gets the same documents.
 // Tickets without --subject and --rows are written once, without a problem; tickets of a named
 // subject or of --rows built carry each row's problem and are renamed
-// t<row><letter>math<level letter>.tex, so that the rows do not overwrite each other. Exits with
-// 1 when any Start failed, 2 on bad arguments.
+// t<row><letter>math<level letter>.tex, so that the rows do not overwrite each other.
+// --students FILE turns "Individual tasks" on with the students list FILE read as the Students
+// window reads it (line 1 the group, then one student a line): one variant a student, their
+// names in the headings and the answers (--variants and --set are then not used). A row that
+// holds no problem type (not built, in a built tab) writes nothing, as it should: its line says
+// "nothing-written". Exits with 1 when any other Start failed, 2 on bad arguments.
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +31,7 @@
 
 #include "shell/colloquium.h"
 #include "shell/dispatch.h"
+#include "shell/list_files.h"
 #include "shell/platform.h"
 #include "shell/start.h"
 #include "shell/tickets.h"
@@ -56,6 +62,8 @@ struct Options {
   bool answers = true;
   std::string mode = "problems";
   bool built_only = false;
+  std::filesystem::path students;  // empty: not in students mode
+  std::vector<std::string> student_lines;
 };
 
 [[noreturn]] void Usage(const std::string& why) {
@@ -64,7 +72,7 @@ struct Options {
             << "usage: catalogue --list\n"
             << "       catalogue OUTDIR [--subject S] [--row R] [--levels 1,5,10] "
                "[--variants N] [--set N] [--answers on|off] "
-               "[--mode problems|tickets|colloquium] [--rows all|built]\n";
+               "[--mode problems|tickets|colloquium] [--rows all|built] [--students FILE]\n";
   std::exit(2);
 }
 
@@ -122,6 +130,8 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--rows") {
       if (value != "all" && value != "built") Usage("--rows takes all or built");
       o.built_only = value == "built";
+    } else if (arg == "--students") {
+      o.students = value;
     } else {
       Usage("unknown option " + arg);
     }
@@ -148,6 +158,13 @@ std::unique_ptr<SharedState> NewState(const Options& o) {
   s->QuestionCount2 = 2;
   shell::ParseColloquiumList(*s, {"Что такое предел?", "Что такое производная?", "###",
                                   "Что такое интеграл?", "Что такое ряд?", "***"});
+  if (!o.students.empty()) {
+    // As the Students window hands its list to the run.
+    s->StudentsMode = true;
+    s->StudentsFileName = o.students.filename().string();
+    s->GroupName = shell::GroupLineOf(o.student_lines);
+    shell::CopyStudentList(*s, o.student_lines);
+  }
   return s;
 }
 
@@ -171,6 +188,13 @@ bool WriteOne(const Options& o, CataloguePlatform& platform, int subject, int ro
       subject >= 1 ? std::string(shell::SubjectLetters[static_cast<std::size_t>(subject - 1)])
                    : std::string(mode == 1 ? "tickets" : "colloquium");
   if (!shell::Start(*s, session, platform)) {
+    // A row without a problem type in a tab that has rows is refused, rightly.
+    const shell::SubjectTable& table = shell::DefaultSubjectTable();
+    if (mode == 0 && subject >= 1 && shell::FindSubject(table, subject)->Tab != nullptr &&
+        !shell::IsBuilt(table, subject, row)) {
+      std::cout << label << " " << row << " " << level << " nothing-written\n";
+      return true;
+    }
     std::cout << label << " " << row << " " << level << " FAILED\n";
     return false;
   }
@@ -207,9 +231,14 @@ int ListRows() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--list") return ListRows();
-  const Options o = ParseOptions(argc, argv);
+  Options o = ParseOptions(argc, argv);
   std::filesystem::create_directories(o.out_dir / "otv");
   CataloguePlatform platform;
+  if (!o.students.empty()) {
+    const std::optional<shell::ListFile> list = shell::LoadListFile(platform, o.students);
+    if (!list) Usage("cannot read the students list " + o.students.string());
+    o.student_lines = list->lines;
+  }
   const shell::SubjectTable& table = shell::DefaultSubjectTable();
   bool ok = true;
 

@@ -1,5 +1,6 @@
 // Every built row, written in memory at Levels 1..10 over a deterministic sample of parameter
-// sets (every set under TARBEL_FULL) and once more in students mode, read back with the picture
+// sets (every set under TARBEL_FULL), and in test cases of their own the first Level of that
+// sample in students mode, read back with the picture
 // reader: LaTeX reserves exactly the declared size of a picture, so whatever a figure draws
 // outside it lands on the heading, the data lines or the next box; and two labels whose boxes
 // overlap, or a label over the digits of a dimension number, cannot be read. The documents and
@@ -287,8 +288,9 @@ std::string Fault(Check check, const ReadPicture& pic, bool answers) {
 
 using TabFindings = std::map<Check, std::map<std::string, Finding>>;
 
-// Runs every built row of one tab and returns, for each kind of fault, the rows that have it.
-TabFindings CheckTab(int subject, long long* pictures_read) {
+// Runs every built row of one tab (in students mode: the first run of its sample alone) and
+// returns, for each kind of fault, the rows that have it.
+TabFindings CheckTab(int subject, long long* pictures_read, bool students_mode) {
   const shell::SubjectTable& table = shell::DefaultSubjectTable();
   const testing_support::PictureReader& reader = testing_support::RepositoryPictureReader();
   TabFindings found;
@@ -306,15 +308,15 @@ TabFindings CheckTab(int subject, long long* pictures_read) {
     if (!shell::IsBuilt(table, subject, problem)) continue;
     const std::string row = std::string(tab.Letter) + std::to_string(problem);
     // Students mode prints the variants' boxes and answers under other headings: the first run
-    // of the sample is read once more in it.
+    // of the sample is read in it.
     auto runs = RowSample(ranges, problem);
-    const std::size_t plain_runs = runs.size();
-    if (!runs.empty()) runs.push_back(runs.front());
+    if (students_mode && runs.size() > 1) runs.resize(1);
     // A list of one group and 39 students prints 39 variants at most.
-    if (runs.size() > plain_runs && runs.back().second.size() > 39) runs.back().second.resize(39);
+    if (students_mode && !runs.empty() && runs.back().second.size() > 39)
+      runs.back().second.resize(39);
     for (std::size_t run = 0; run < runs.size(); ++run) {
       const auto& [level, sets] = runs[run];
-      const bool students = run >= plain_runs;
+      const bool students = students_mode;
       auto s = testing_support::NewState();
       s->Level = level;
       s->AnswersOn = true;
@@ -373,22 +375,24 @@ TabFindings CheckTab(int subject, long long* pictures_read) {
   return found;
 }
 
-// The findings of a tab, written and read once for all the checks.
-const TabFindings& TabResults(int subject, long long* pictures_read) {
-  static std::map<int, std::pair<TabFindings, long long>> cache;
-  auto it = cache.find(subject);
+// The findings of a tab, written and read once for all the checks of one mode.
+const TabFindings& TabResults(int subject, bool students_mode, long long* pictures_read) {
+  static std::map<std::pair<int, bool>, std::pair<TabFindings, long long>> cache;
+  const std::pair<int, bool> key{subject, students_mode};
+  auto it = cache.find(key);
   if (it == cache.end()) {
     long long pictures = 0;
-    TabFindings found = CheckTab(subject, &pictures);
-    it = cache.emplace(subject, std::make_pair(std::move(found), pictures)).first;
+    TabFindings found = CheckTab(subject, &pictures, students_mode);
+    it = cache.emplace(key, std::make_pair(std::move(found), pictures)).first;
   }
   *pictures_read = it->second.second;
   return it->second.first;
 }
 
-void ExpectTab(int subject, Check check, const std::set<std::string>& waiting) {
+void ExpectTab(int subject, Check check, const std::set<std::string>& waiting,
+               bool students_mode = false) {
   long long pictures = 0;
-  const TabFindings& all = TabResults(subject, &pictures);
+  const TabFindings& all = TabResults(subject, students_mode, &pictures);
   static const std::map<std::string, Finding> kNone;
   const auto of_check = all.find(check);
   const std::map<std::string, Finding>& found = of_check == all.end() ? kNone : of_check->second;
@@ -439,6 +443,14 @@ TEST_P(EveryRowPicture, LabelsStandClearOfTheDrawing) {
   // A force's letter nearest its own arrow; one letter to a joint.
   ExpectTab(GetParam(), Check::kOwnArrow, kLabelsNearOtherArrow);
   ExpectTab(GetParam(), Check::kOwnJoint, kJointsNamedTwice);
+}
+
+TEST_P(EveryRowPicture, InStudentsModeDrawsNothingOutsideItsDeclaredBox) {
+  ExpectTab(GetParam(), Check::kExtent, kDrawsOutside, true);
+}
+
+TEST_P(EveryRowPicture, InStudentsModeLabelsDoNotOverlap) {
+  ExpectTab(GetParam(), Check::kLabels, kLabelsOverlap, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, EveryRowPicture, testing::Range(1, 10),

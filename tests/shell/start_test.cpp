@@ -111,9 +111,22 @@ TEST_F(ProblemSetStartTest, WritesTheWholeDocumentAndBothAnswersFilesByteForByte
       "\\leftskip=\\dimexpr(\\textwidth-\\dimen0)/2\\relax"
       "\\hsize=\\dimexpr\\leftskip+\\dimen0+\\wd2\\relax}\r\n"
       "\\let\\tabularunpadded\\tabular\\def\\paddedtables{\\def\\tabular{\\ifdim\\tabcolsep<2.5pt "
-      "\\tabcolsep=2.5pt\\fi\\tabularunpadded}}\r\n"
-      "\\def\\noboxrows{\\par\\leftskip=\\dimexpr(\\textwidth-545pt)/2\\relax"
-      "\\hsize=\\dimexpr\\textwidth-\\leftskip\\relax\\paddedtables}\r\n"
+      "\\tabcolsep=2.5pt\\fi\\answerswidefalse\\answerscolumnfalse\\tabularunpadded}}\r\n"
+      "\\newif\\ifanswerswide\\newif\\ifanswerscolumn\\makeatletter\r\n"
+      "\\def\\answerslines{\\leftskip=\\dimexpr(\\hsize-545pt)/2\\relax plus 2fil"
+      "\\rightskip=\\dimexpr(\\hsize-545pt)/2\\relax plus 1fil\\parfillskip=0pt plus 1fil"
+      "\\parindent=0pt}\r\n"
+      "\\g@addto@macro\\@parboxrestore{\\ifanswerscolumn\\answerscolumnfalse\\answerslines"
+      "\\else\\answerswidefalse\\fi}\r\n"
+      "\\let\\plaincentering\\centering\\def\\centering{\\plaincentering\\ifanswerswide"
+      "\\answerslines\\leftskip=\\dimexpr(\\hsize-545pt)/2\\relax plus 1fil minus 10pt"
+      "\\rightskip=\\leftskip\\parfillskip=0pt\\fi}\r\n"
+      "\\def\\noboxrows{\\par\\hsize=\\textwidth\\answerswidetrue\\answerscolumntrue"
+      "\\answerslines\\@beginparpenalty=10000 \\widowpenalty=10000 \\paddedtables}"
+      "\\makeatother\r\n"
+      "\\newdimen\\studentnamewidth\\def\\studentname#1{\\setbox0\\hbox{#1}"
+      "\\studentnamewidth=11em\\ifdim\\wd0>\\studentnamewidth{\\scriptsize"
+      "\\parbox[t]{\\studentnamewidth}{\\raggedright#1}}\\else\\box0\\fi}\r\n"
       "\\setcounter{zdch}{1}\r\n"
       "\\Red{\\begin{center}{\\Large\\bf Sum of two numbers  }\\end{center}}\r\n"
       "Find $a+b$.\r\n"
@@ -207,9 +220,9 @@ TEST_F(ProblemSetStartTest, StudentsModeNamesFileHeadingsAndAnswersRows) {
 
   const std::string main = Utf8("o1aIVT-21C.tex");
   EXPECT_NE(main.find("\\noindent{\\small \\Blue{{\\bf Problem~\\arabic{zdch}.1.}}}\r\n"
-                      "\\hfill {\\small\\it Иванов И.} \\vskip1pt$a="),
+                      "\\hfill {\\small\\it \\studentname{Иванов И.}} \\vskip1pt$a="),
             std::string::npos);
-  EXPECT_NE(main.find("\\hfill {\\small\\it Петров П.} \\vskip1pt"), std::string::npos);
+  EXPECT_NE(main.find("\\hfill {\\small\\it \\studentname{Петров П.}} \\vskip1pt"), std::string::npos);
   EXPECT_EQ(main.find("Problem~\\arabic{zdch}.3."), std::string::npos);  // two variants, from 1
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(main.find("\\tiny{\\it"), std::string::npos);
@@ -217,8 +230,8 @@ TEST_F(ProblemSetStartTest, StudentsModeNamesFileHeadingsAndAnswersRows) {
   EXPECT_NE(main.find("\\input{otv/otvo1aIVT-21C.tex}"), std::string::npos);
 
   const std::string ans = Utf8("otv/otvo1aIVT-21C.tex");
-  EXPECT_NE(ans.find(" & Иванов И.\\\\2 & & "), std::string::npos);
-  EXPECT_NE(ans.find(" & Петров П.\\\\\\hline\\end{tabular}\\end{center}1.ИВТ-21}"),
+  EXPECT_NE(ans.find(" & \\studentname{Иванов И.}\\\\2 & & "), std::string::npos);
+  EXPECT_NE(ans.find(" & \\studentname{Петров П.}\\\\\\hline\\end{tabular}\\end{center}1.ИВТ-21}"),
             std::string::npos);
 }
 
@@ -671,7 +684,7 @@ TEST_F(ProblemSetStartTest, StudentsListWithoutGroupAndForeignLettersIsToldOnce)
             "These names hold letters that Windows-1251 cannot print and were written in their "
             "plain Latin form:\nMüller Zoë → Muller Zoe\nŁukasz 中 (some letters print as \"?\")");
   const std::string main = Utf8("o1aGroupC.tex");
-  EXPECT_NE(main.find("{\\small\\it Muller Zoe}"), std::string::npos);
+  EXPECT_NE(main.find("{\\small\\it \\studentname{Muller Zoe}}"), std::string::npos);
   EXPECT_EQ(s->StudentNames[2], "Müller Zoë");  // the list stays as typed
   const std::string written = "Written o1aGroupC.tex in " + dir.path().string() + ": 3 variants";
   EXPECT_EQ(status, (std::vector<std::string>{
