@@ -89,7 +89,8 @@ SectionCoreVariant DeriveSectionCore(int p2, int p3, int p4, int p5, int p6, int
 
 void BeginSectionCoreProblem(SharedState& s) {
   s.ParboxWidth = 170;
-  AnsWriteLine(s, "\\small\\tabcolsep=2pt");
+  // Thirteen answer columns; the names column of students mode needs the smaller size.
+  AnsWriteLine(s, s.StudentsMode ? "\\footnotesize\\tabcolsep=2pt" : "\\small\\tabcolsep=2pt");
   AnsBeginTable(s, 21);
   AnsWriteLine(s, "\\ru &\\mc{$F$}&\\mc{$x_c$}&\\mc{$y_c$}&\\mc{$i_x^2$}&\\mc{$i_y^2$}");
   for (int i = 1; i <= 4; ++i) AnsWriteText2Numbers(s, " & $x_{", i, "}$ &$y_{", i, "}$");

@@ -102,6 +102,9 @@ SteppedRodStabilityVariant DeriveSteppedRodStability(int p1, int p2, int p3, int
 
 void BeginSteppedRodStabilityProblem(SharedState& s) {
   s.ParboxWidth = 170;
+  // The names column of students mode leaves no room for the energy expressions at the
+  // document's type size; the answers box ends the smaller size.
+  if (s.StudentsMode) AnsWrite(s, "\\footnotesize ");
   AnsBeginTable(s, 4);
   AnsWriteLine(s, "\\No & выражение энергии \\\\\\hline ");
   Ans2BeginTable(s, 4);

@@ -215,6 +215,9 @@ void BeginArchProblem(SharedState& s, int mode) {
               "$X_1$ и $M(x_1)$, $Q(x_1)$, $N(x_1)$ для двухшарнирной арки в заданном сечении "
               " $x_1$.\\vskip3mm  ");
   }
+  // The names column of students mode leaves no room for the table at the document's type
+  // size; the whole second answers file follows the table, so the smaller size ends with it.
+  if (s.StudentsMode) Ans2Write(s, "\\footnotesize ");
   Ans2BeginTable(s, 17);
   if (mode == 1) {
     Ans2Write(s,

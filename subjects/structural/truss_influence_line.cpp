@@ -223,6 +223,9 @@ TrussInfluenceLineVariant DeriveTrussInfluenceLineVariant(int p1, int p2, int p3
 }
 
 void BeginTrussInfluenceLineProblem(SharedState& s) {
+  // The names column of students mode leaves no room for the table at the document's type
+  // size; the second answers file holds the table alone.
+  if (s.StudentsMode) Ans2Write(s, "\\footnotesize ");
   Ans2BeginTable(s, 16);
   Ans2Write(s,
             "\\No\\ru & Стержень & \\mc{$ S_{p}$}&\\mc{$ S_{min} $}&\\mc{$S_{max}$}& "
