@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/dispatch.h"
 #include "strength_run.h"
 #include "tests/support/sweep.h"
 
@@ -142,6 +143,20 @@ TEST(SectionCoreTest, GoldenLines) {
   EXPECT_EQ(cells[8], 0);
   EXPECT_EQ(cells[11], 0);
   EXPECT_EQ(cells[12], 0);
+}
+
+TEST(SectionCoreTest, StudentsModeSetsTheTableSmaller) {
+  // Thirteen answer columns and the names column fit the sheet only at \footnotesize.
+  const testing_support::VariantParams p = {1, 1, 3, 1, 1, 1, 1};
+  const std::string head = "\\tabcolsep=2pt\r\n\\noindent\\begin{center}\\begin{tabular}";
+  EXPECT_NE(RunRow(kRow, {p}).answers.find("\\small" + head), std::string::npos);
+  auto s = testing_support::NewState();
+  s->StudentsMode = true;
+  s->StudentNames[1] = "Group";
+  s->StudentNames[2] = "Student";
+  const auto named = testing_support::RunTableRow(*s, shell::DefaultSubjectTable(),
+                                                  strength_check::kMechanicsSubject, kRow, {p});
+  EXPECT_NE(named.answers.find("\\footnotesize" + head), std::string::npos) << named.answers;
 }
 
 }  // namespace

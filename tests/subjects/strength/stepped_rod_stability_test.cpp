@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/dispatch.h"
 #include "strength_run.h"
 
 namespace strength {
@@ -322,6 +323,21 @@ TEST(SteppedRodStabilityTest, GoldenLines) {
   // Equal multiples give P at both places; p2 = 1 only the end force.
   EXPECT_EQ(Forces(RunRow(kRow, {{1, 4, 4, 1, 1, 1, 1}}).main).size(), 2u);
   EXPECT_EQ(Forces(RunRow(kRow, {{1, 1, 5, 1, 1, 1, 1}}).main).size(), 1u);
+}
+
+TEST(SteppedRodStabilityTest, StudentsModeSetsTheEnergyTableSmaller) {
+  // The energy expressions and the names column fit the sheet only at \footnotesize.
+  const testing_support::VariantParams p = {2, 1, 2, 3, 1, 1, 1};
+  const std::string head = "\\noindent\\begin{center}\\begin{tabular}";
+  EXPECT_EQ(RunRow(kRow, {p}).answers.find("\\footnotesize"), std::string::npos);
+  auto s = testing_support::NewState();
+  s->StudentsMode = true;
+  s->StudentNames[1] = "Group";
+  s->StudentNames[2] = "Student";
+  const auto named = testing_support::RunTableRow(*s, shell::DefaultSubjectTable(),
+                                                  strength_check::kMechanicsSubject, kRow, {p});
+  EXPECT_NE(named.answers.find("\\footnotesize " + head), std::string::npos) << named.answers;
+  EXPECT_EQ(named.second_answers.find("\\footnotesize"), std::string::npos);
 }
 
 }  // namespace

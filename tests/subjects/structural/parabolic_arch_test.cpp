@@ -248,6 +248,10 @@ TEST(ParabolicArchTest, GoldenLines) {
                 "&-67.616& 3.795&-9.003&-2.322&-26.1940 & Ivanova\r\n \\\\"),
             std::string::npos)
       << two.second_answers;
+  // The names column fits the sheet beside the table only at the smaller size.
+  EXPECT_NE(two.second_answers.find("\\footnotesize \\noindent\\begin{center}\\begin{tabular}"),
+            std::string::npos);
+  EXPECT_EQ(one.second_answers.find("\\footnotesize"), std::string::npos);
   EXPECT_NE(two.main.find("\\mt{48.5}{35}\\pp{51.5}{35}"), std::string::npos);
   EXPECT_EQ(two.main.find("\\circle"), std::string::npos);
 }

@@ -210,6 +210,10 @@ TEST(TrussInfluenceLineTest, RowsCarryThePrintedNumberAndNamesOnlyInStudentsMode
   EXPECT_NE(named.second_answers.find("\r\n&Student3 \\\\"), std::string::npos)
       << named.second_answers;
   EXPECT_NE(named.answers.find("{\\bf 12.} \\hfill{\\scriptsize Student3} "), std::string::npos);
+  // The names column fits the sheet beside the table only at the smaller size.
+  EXPECT_EQ(t.second_answers.find("\\footnotesize"), std::string::npos);
+  EXPECT_NE(named.second_answers.find("\\footnotesize \\noindent\\begin{center}\\begin{tabular}"),
+            std::string::npos);
 }
 
 TEST(TrussInfluenceLineTest, AnswersBlockIsReopenedAfterEveryBox) {
