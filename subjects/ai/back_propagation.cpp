@@ -129,7 +129,8 @@ void BeginBackPropagationProblem(SharedState& s) {
       }
       heads.push_back(head);
     }
-    toolkit::BeginSplitAnswers(s, heads, kItemsPerTable, "");
+    // Eight columns and the students' names fit the sheet only in the smaller type.
+    toolkit::BeginSplitAnswers(s, heads, kItemsPerTable, s.StudentsMode ? "\\small" : "");
     toolkit::AnsWriteLine(
         s,
         "{\\small Новые веса: $w'_{kj}$ --- вес связи от нейрона $k$ предыдущего слоя к "

@@ -1046,6 +1046,8 @@ void BeginRouthFunctionProblem(SharedState& s) {
   toolkit::WriteLine(s,
                      " Механическая система с идеальными стационарными связями имеет две степени "
                      "свободы. Найти функцию Рауса.\\\\\\noindent ");
+  // The longest functions and the students' names fit the sheet only in the smaller type.
+  if (s.StudentsMode) toolkit::AnsWrite(s, "\\small");
   toolkit::AnsBeginTable(s, 3);
   toolkit::AnsWriteLine(s, "\\No & $R$ \\\\\\hline ");
 }

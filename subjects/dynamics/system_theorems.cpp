@@ -171,6 +171,8 @@ void BeginSystemTheoremsProblem(SharedState& s, int row) {
               "вниз. Куда и на какое расстояние переместится призма?");
     WriteBookReference(s, 236);
   } else if (row == 6) {
+    // Ten columns and the students' names fit the sheet only in the smaller type.
+    if (s.StudentsMode) AnsWrite(s, "\\small");
     AnsBeginTable(s, 10);
     AnsWrite(s,
              "\\No &$\\mu_A$&$\\mu_B$&$\\mu_C$&$A_A$&$A_B$&$A_C$&$A$&$\\mu$&$v$\\\\\\hline");

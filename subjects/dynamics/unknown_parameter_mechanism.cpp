@@ -414,7 +414,8 @@ void BeginUnknownParameterMechanismProblem(SharedState& s, int /*row*/) {
   figures::DefineSpringBoxLeft(s, 3, 7, 2, "c");
   figures::DefineSpringBoxRight(s, 3, 5, 2, 4, "c");
   DefineBoxes(s);
-  toolkit::AnsWrite(s, "\\tabcolsep=1pt");
+  // Eleven columns and the students' names fit the sheet only in the smaller type.
+  toolkit::AnsWrite(s, s.StudentsMode ? "\\tabcolsep=1pt\\small" : "\\tabcolsep=1pt");
   toolkit::AnsBeginTable(s, 13);
   toolkit::WriteLine(s,
                      " Механическая   система, состоящая из четырех  тел  $A$,  $B$, $C$, $D$ и  "
