@@ -331,7 +331,7 @@ void WritePolarVariant(SharedState& s) {
   PointMotionCharacteristics(s);
 
   const std::string number = Int(toolkit::PrintedVariantNumber(s));
-  // Beside the names column of students mode a two-word name takes two lines.
+  // Beside the names column of students mode the spirals' names take two lines.
   const std::string curve = s.StudentsMode
                                 ? "\\parbox[t]{81pt}{\\raggedleft " + s.CurveName + "}"
                                 : s.CurveName;
