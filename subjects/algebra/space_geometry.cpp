@@ -24,6 +24,12 @@ std::string NoValues(int n) {
   return cells;
 }
 
+// The type size of a long cell (a line's equation, a direction's cosines): a size smaller in
+// students mode, where the table also holds the names column.
+std::string CellSize(const SharedState& s) {
+  return s.StudentsMode ? "\\footnotesize" : "\\small";
+}
+
 // Directions with whole lengths, so that distances and cosines come out exact.
 const IndexedArray<IndexedArray<int, 1, 3>, 1, 5> SpaceDirectionTable = [] {
   IndexedArray<IndexedArray<int, 1, 3>, 1, 5> t;
@@ -314,7 +320,8 @@ void WriteOtherKind(SharedState& s, Coefficients& n, int kind, const int p[8]) {
       WriteText(s, " Найти единичный вектор, лежащий на пересечении плоскостей $$");
       WriteTwoPlanes(s, n, second, true, "=0,$$ $$ ", "=0.$$");
       const int l = l_of[p[5]];
-      toolkit::AnsWriteText3Numbers(s, NoValues(7) + "&\\small \\{", t[1], "/", l, ",", t[2], "/");
+      toolkit::AnsWriteText3Numbers(s, NoValues(7) + "&" + CellSize(s) + " \\{", t[1], "/", l,
+                                    ",", t[2], "/");
       toolkit::AnsWriteText3Numbers(s, "", l, ",", t[3], "/", l, "\\}" + NoValues(1));
       return;
     }
@@ -333,8 +340,8 @@ void WriteOtherKind(SharedState& s, Coefficients& n, int kind, const int p[8]) {
       SetCoefficients(n, p4, -1, 1);
       WriteCanonicalLine(s, n, p4 * b * p[2], p[3] * (b + c), p[2] * (b + c));
       const Vector3 r = Normalized({c * p4 * p[3], b * (p[2] + p[3]), c * (p[2] + p[3])});
-      toolkit::AnsWriteText3Numbers(s, NoValues(8) + "&\\small $x/", r.x, "=y/", r.y, "=z/", r.z,
-                                    "$");
+      toolkit::AnsWriteText3Numbers(s, NoValues(8) + "&" + CellSize(s) + " $x/", r.x, "=y/",
+                                    r.y, "=z/", r.z, "$");
       return;
     }
     case 12: {
@@ -355,7 +362,7 @@ void WriteOtherKind(SharedState& s, Coefficients& n, int kind, const int p[8]) {
       SetCoefficients(n, d.x, d.y, d.z);
       WriteCanonicalLine(s, n, p0.x, p0.y, p0.z);
       const Vector3 r = Normalized(Cross({u, b, c}, Cross(p0, d)));
-      toolkit::AnsWrite(s, NoValues(8) + "& \\small $ ");
+      toolkit::AnsWrite(s, NoValues(8) + "& " + CellSize(s) + " $ ");
       AnsWriteRatioLine(s, r);
       return;
     }
@@ -366,7 +373,7 @@ void WriteOtherKind(SharedState& s, Coefficients& n, int kind, const int p[8]) {
       WriteCanonicalLine(s, n, 0, 0, 0);
       WriteText(s, "на плоскость $x+y+z+3=0$.");
       const Vector3 r = Normalized({2 * a - b1 - b2, b1 - a, b2 - a});
-      toolkit::AnsWrite(s, NoValues(8) + "& \\small $ ");
+      toolkit::AnsWrite(s, NoValues(8) + "& " + CellSize(s) + " $ ");
       toolkit::AnsWriteSignedRatio(s, "(x$+$1)", r.x);
       toolkit::AnsWrite(s, "$=$");
       toolkit::AnsWriteSignedRatio(s, "(y$+$1)", r.y);
@@ -390,7 +397,7 @@ void WriteOtherKind(SharedState& s, Coefficients& n, int kind, const int p[8]) {
       SetCoefficients(n, d.x, d.y, d.z);
       WriteCanonicalLine(s, n, 0, 0, 0);
       const Vector3 r = Normalized(Cross(d, normal));
-      toolkit::AnsWrite(s, NoValues(8) + "& \\small $ ");
+      toolkit::AnsWrite(s, NoValues(8) + "& " + CellSize(s) + " $ ");
       AnsWriteRatioLine(s, r);
       return;
     }
@@ -414,6 +421,9 @@ void WriteOtherKind(SharedState& s, Coefficients& n, int kind, const int p[8]) {
 
 void BeginSpaceGeometryProblem(SharedState& s) {
   s.ParboxWidth = 195;
+  // Nine answer columns and the line's equation: the names column of students mode fits
+  // beside them in smaller type only.
+  if (s.StudentsMode) toolkit::AnsWrite(s, CellSize(s));
   toolkit::AnsBeginTable(s, 10);
   toolkit::AnsWriteLine(s,
                         "\\No\\ru & $x$ & $y$ & $z$ & $h$& $S$ & $\\cos\\alpha$& $V$& $\\bar "

@@ -236,6 +236,8 @@ void BeginShortestPathProblem(SharedState& s) {
   // A box of four columns is made wide enough that two of them fill a line: three boxes of
   // 35 pt a column would run past the right edge of the sheet.
   s.ParboxWidth = d == 4 ? 160 : 35 * d;
+  // A student's name stands in the box's heading: up to 11em of small italics before it wraps.
+  if (s.StudentsMode) s.ParboxWidth = std::max(s.ParboxWidth, 105);
   for (int k = 1; k <= d; ++k) {
     for (int r = 1; r <= 3; ++r) {
       s.PointX[3 * (k - 1) + r] = 45 * (k - 1);

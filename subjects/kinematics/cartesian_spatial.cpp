@@ -75,8 +75,9 @@ void BeginCartesianSpatialProblem(SharedState& s) {
                      " Точка движется по закону $x = x(t), y=y(t),$ $z=z(t)$. Определить  "
                      "скорость,  ускорение  точки  и  радиус  кривизны  траектории при $t=t_1$ "
                      "($x, y$ и $z$ даны в см, $t$ и $t_1$ --- в c).");
-  // Twelve columns at the default spacing run past the sheet's right edge.
-  toolkit::AnsWriteLine(s, "\\tabcolsep=1pt");
+  // Twelve columns at the default spacing run past the sheet's right edge; with the names
+  // column of students mode they fit in smaller type only.
+  toolkit::AnsWriteLine(s, s.StudentsMode ? "\\small\\tabcolsep=1pt" : "\\tabcolsep=1pt");
   toolkit::AnsBeginTable(s, 12);
   toolkit::AnsWriteLine(s,
                         "\\No\\ru &\\mc{$ v_x$}&\\mc{$v_y$}&\\mc{$ v_z$}&\\mc{$ v$}&\\mc{$\\wa_x$}"

@@ -283,7 +283,8 @@ void BeginPointOnRodProblem(SharedState& s) {
                      "Стержни, положение которых не задано углом, горизонтальны или "
                      "вертикальны. Найти  абсолютную скорость и абсолютное ускорение точки $M$ в "
                      "этот момент.\\\\ \\noindent");
-  toolkit::AnsWrite(s, "\\tabcolsep=1pt\\small");
+  // Eleven columns of answers (and the names of students mode) fit on the sheet in this size.
+  toolkit::AnsWrite(s, "\\tabcolsep=1pt\\footnotesize");
   toolkit::Ans2BeginTable(s, 7);
   toolkit::AnsBeginTable(s, 15);
   toolkit::AnsWriteLine(s,

@@ -287,8 +287,10 @@ std::string Cells(std::initializer_list<double> values) {
 
 void BeginPolarProblem(SharedState& s) {
   s.ParboxWidth = 190;
-  // Ten cells and the curve's name: the narrowest spacing keeps the table on the sheet.
-  toolkit::AnsWriteLine(s, "\\small\\tabcolsep=1pt");
+  // Ten cells and the curve's name: the narrowest spacing keeps the table on the sheet, and
+  // with the names column of students mode a smaller type as well.
+  toolkit::AnsWriteLine(s, s.StudentsMode ? "\\footnotesize\\tabcolsep=1pt"
+                                          : "\\small\\tabcolsep=1pt");
   toolkit::AnsBeginTable(s, 11);
   toolkit::AnsWriteLine(
       s,
@@ -329,10 +331,14 @@ void WritePolarVariant(SharedState& s) {
   PointMotionCharacteristics(s);
 
   const std::string number = Int(toolkit::PrintedVariantNumber(s));
+  // Beside the names column of students mode the spirals' names take two lines.
+  const std::string curve = s.StudentsMode
+                                ? "\\parbox[t]{81pt}{\\raggedleft " + s.CurveName + "}"
+                                : s.CurveName;
   toolkit::AnsWrite(s, number + "&$" +
                            Cells({l.rho, v_rho, l.phi, l.dphi, v_rho, v_phi, s.PointSpeed,
                                   s.PointVx, s.PointVy}) +
-                           "$&\\scriptsize " + s.CurveName);
+                           "$&\\scriptsize " + curve);
   toolkit::Ans2WriteLine(s, number + "&$" +
                                 Cells({dd_rho, l.ddphi, a_rho, a_phi, s.PointAccel, s.PointAx,
                                        s.PointAy, std::abs(s.TangentialAccel)}) +
