@@ -48,24 +48,23 @@ const std::set<std::string> kLabelsOverlap = {};
 
 // Labels standing on hatching (rows: subject letter and row).
 const std::set<std::string> kLabelsOnHatching = {
-    "m4",  "m9",  "m10", "m12", "m13", "m15", "m20", "m21", "m26", "s2",
-    "s3",  "s4",  "s9",  "s16", "k8",  "k9",  "k10", "k11", "k13", "k14",
-    "k15", "k17", "k20", "k21", "d1",  "d9",  "d12", "d21", "d30", "d34",
+    "m12", "m21", "s2",  "s3",  "s4",  "s9",  "s16", "k8",  "k9",  "k10", "k11", "k13",
+    "k14", "k15", "k17", "k20", "k21", "d1",  "d9",  "d12", "d21", "d30", "d34",
 };
 
 // Labels of answer diagrams standing on the diagram's lines.
 const std::set<std::string> kLabelsOnLines = {
-    "m4", "m9", "m10", "m13", "m15", "m20", "m21", "m26",
+    "m4",
 };
 
 // Force labels nearer another arrow than their own.
 const std::set<std::string> kLabelsNearOtherArrow = {
-    "m10", "m12", "m21", "m22", "m26", "s12", "s19", "s22", "d1", "d9",
+    "m10", "m12", "m21", "s12", "s19", "s22", "d1", "d9",
 };
 
 // Joints named by two letters.
 const std::set<std::string> kJointsNamedTwice = {
-    "s7", "s9", "k8", "k11", "k13", "k14", "k15", "d9", "d34",
+    "s7", "s9", "k8", "k11", "k13", "k15", "d9",
 };
 
 constexpr int kFullSweep = 4000;      // points of a row under TARBEL_FULL at most
