@@ -29,6 +29,8 @@ void BeginFuzzySetsProblem(SharedState& s) {
   s.ParboxWidth = 185;
   toolkit::WriteText(
       s, "Определить результат действий над нечеткими множествами.\\vskip3mm\\noindent ");
+  // Ten columns and the students' names fit the sheet only in the smaller type.
+  if (s.StudentsMode) toolkit::AnsWrite(s, "\\small");
   toolkit::AnsBeginTable(s, 11);
   toolkit::AnsWrite(
       s, " & \\multicolumn{4}{c|}{$X$}& \\multicolumn{4}{c|}{$Y$} & Результат \\\\\\hline");

@@ -1047,7 +1047,7 @@ void BeginRouthFunctionProblem(SharedState& s) {
                      " Механическая система с идеальными стационарными связями имеет две степени "
                      "свободы. Найти функцию Рауса.\\\\\\noindent ");
   // The longest functions and the students' names fit the sheet only in the smaller type.
-  if (s.StudentsMode) toolkit::AnsWrite(s, "\\small");
+  if (s.StudentsMode) toolkit::AnsWrite(s, "\\footnotesize\\tabcolsep=2pt");
   toolkit::AnsBeginTable(s, 3);
   toolkit::AnsWriteLine(s, "\\No & $R$ \\\\\\hline ");
 }
